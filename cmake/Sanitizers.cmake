@@ -1,0 +1,11 @@
+set(TG_SANITIZE "" CACHE STRING "Sanitizers to build with: address, thread or empty")
+
+if(TG_SANITIZE STREQUAL "address")
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+elseif(TG_SANITIZE STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+elseif(NOT TG_SANITIZE STREQUAL "")
+  message(FATAL_ERROR "Unknown TG_SANITIZE value '${TG_SANITIZE}'")
+endif()

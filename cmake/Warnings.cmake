@@ -1,0 +1,12 @@
+# Warnings are set per target so that third-party headers stay quiet.
+function(tg_set_warnings target)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${target} PRIVATE
+      -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
+      -Wcast-align -Wnull-dereference -Wdouble-promotion -Wformat=2
+      -Wimplicit-fallthrough)
+    if(TG_WERROR)
+      target_compile_options(${target} PRIVATE -Werror)
+    endif()
+  endif()
+endfunction()

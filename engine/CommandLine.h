@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+struct ScreenshotRequest {
+    std::int64_t frame = 0;
+    std::string path;
+    bool operator==(const ScreenshotRequest&) const = default;
+};
+
+// toygarage [--headless] [--frames N] [--dt SECONDS] [--screen WxH] [--data-dir DIR]
+//           [--input FILE] [--record FILE] [--screenshot FRAME:PATH]... [--seed N]
+//           [--server URL] [--log FILE] [--autoplay] [--assets DIR]
+struct AppOptions {
+    bool headless = false;
+    std::optional<std::int64_t> frames;
+    double dt = 1.0 / 60.0;
+    std::optional<std::pair<int, int>> screen;
+    std::string dataDir;
+    std::string inputFile;
+    std::string recordFile;
+    std::vector<ScreenshotRequest> screenshots;
+    std::optional<std::uint64_t> seed;
+    std::string serverUrl;
+    std::string logFile;
+    std::string assetsDir;
+    bool autoplay = false;
+    bool help = false;
+};
+
+struct CommandLineResult {
+    bool ok = true;
+    std::string error;
+    AppOptions options;
+};
+
+// Pure: reads the arguments after the program name.
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+const char* CommandLineUsage();
+
+}  // namespace eng

@@ -1,0 +1,14 @@
+#include "engine/EngineComponents.h"
+
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
+#include "engine/ComponentRegistry.h"
+
+namespace eng {
+
+void RegisterEngineComponents(ComponentRegistry& registry) {
+    registry.Register<Camera>("Camera");
+    registry.Register<BoxCollider>("BoxCollider");
+}
+
+}  // namespace eng
