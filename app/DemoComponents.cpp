@@ -8,10 +8,13 @@
 namespace demo {
 
 void DemoSpinner::Fields(eng::FieldSet<DemoSpinner>& f) {
-    f.Add("degreesPerStep", &DemoSpinner::degreesPerStep).Add("stepSeconds", &DemoSpinner::stepSeconds);
+    f.Add("degreesPerStep", &DemoSpinner::degreesPerStep)
+        .Add("stepSeconds", &DemoSpinner::stepSeconds);
 }
 
-void DemoSpinner::Start() { StartSequence(Spin(), "Spin"); }
+void DemoSpinner::Start() {
+    StartSequence(Spin(), "Spin");
+}
 
 eng::Sequence DemoSpinner::Spin() {
     for (;;) {

@@ -68,7 +68,8 @@ int RunApplication(int argc, char** argv, ApplicationDef def) {
         return 0;
     }
     if (!opt.logFile.empty() && !Log::SetFile(opt.logFile)) {
-        std::fprintf(stderr, "%s: cannot open log file %s\n", def.name.c_str(), opt.logFile.c_str());
+        std::fprintf(stderr, "%s: cannot open log file %s\n", def.name.c_str(),
+                     opt.logFile.c_str());
         return 2;
     }
 
@@ -89,8 +90,8 @@ int RunApplication(int argc, char** argv, ApplicationDef def) {
         script = std::move(parsed.events);
     }
 
-    std::uint64_t seed = opt.seed.value_or(static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    std::uint64_t seed = opt.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 
     EngineDef ed;
     ed.assetsDir = opt.assetsDir.empty() ? DefaultAssetsDir(argv[0]) : fs::path(opt.assetsDir);

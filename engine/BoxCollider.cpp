@@ -9,11 +9,17 @@
 namespace eng {
 
 void BoxCollider::Fields(FieldSet<BoxCollider>& f) {
-    f.Add("center", &BoxCollider::center).Add("size", &BoxCollider::size).Add("isTrigger", &BoxCollider::isTrigger);
+    f.Add("center", &BoxCollider::center)
+        .Add("size", &BoxCollider::size)
+        .Add("isTrigger", &BoxCollider::isTrigger);
 }
 
-void BoxCollider::OnEnable() { engine().RegisterCollider(this); }
-void BoxCollider::OnDisable() { engine().UnregisterCollider(this); }
+void BoxCollider::OnEnable() {
+    engine().RegisterCollider(this);
+}
+void BoxCollider::OnDisable() {
+    engine().UnregisterCollider(this);
+}
 
 bool BoxCollider::Intersect(Vec3 origin, Vec3 direction, float maxDistance, float& distance) const {
     const Transform& t = transform();

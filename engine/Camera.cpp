@@ -43,7 +43,11 @@ Rect Camera::ViewRect() const {
     return {cam.x - w / 2, cam.y - h / 2, w, h};
 }
 
-void Camera::OnEnable() { engine().RegisterCamera(this); }
-void Camera::OnDisable() { engine().UnregisterCamera(this); }
+void Camera::OnEnable() {
+    engine().RegisterCamera(this);
+}
+void Camera::OnDisable() {
+    engine().UnregisterCamera(this);
+}
 
 }  // namespace eng

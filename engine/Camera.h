@@ -13,10 +13,10 @@ namespace eng {
 class Camera : public Component {
 public:
     float orthographicSize = 5;
-    float depth = 0;                 // cameras draw in increasing depth
+    float depth = 0;                          // cameras draw in increasing depth
     std::uint32_t cullingMask = 0xffffffffu;  // layers drawn (bit per layer)
     Color background = Color::Black();
-    bool clearColor = true;          // false: draws over the cameras before it
+    bool clearColor = true;  // false: draws over the cameras before it
 
     static void Fields(FieldSet<Camera>& f);
 

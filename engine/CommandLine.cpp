@@ -45,7 +45,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--frames") {
             std::int64_t n = 0;
-            if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--frames needs a count >= 0");
+            if (!value(v) || !ParseNumber(v, n) || n < 0)
+                return fail("--frames needs a count >= 0");
             o.frames = n;
         } else if (a == "--dt") {
             double dt = 0;
@@ -58,8 +59,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             size_t x = v.find('x');
             int w = 0, h = 0;
             if (x == std::string::npos || !ParseNumber(std::string_view(v).substr(0, x), w) ||
-                !ParseNumber(std::string_view(v).substr(x + 1), h) || w < 16 || h < 16 || w > 8192 ||
-                h > 8192) {
+                !ParseNumber(std::string_view(v).substr(x + 1), h) || w < 16 || h < 16 ||
+                w > 8192 || h > 8192) {
                 return fail("--screen needs WxH, e.g. 1280x720 (16..8192)");
             }
             o.screen = std::make_pair(w, h);

@@ -7,8 +7,12 @@
 
 namespace eng {
 
-Transform& Component::transform() const { return owner_->transform(); }
-Engine& Component::engine() const { return owner_->engine(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+Engine& Component::engine() const {
+    return owner_->engine();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !removed_ && owner_ && owner_->activeInHierarchy();
@@ -24,7 +28,8 @@ void Component::SetLive(bool live) {
     if (live_ == live) return;
     live_ = live;
     if (live) {
-        if (auto* b = dynamic_cast<Behaviour*>(this)) b->shownFrame_ = engine().clock().FrameCount();
+        if (auto* b = dynamic_cast<Behaviour*>(this))
+            b->shownFrame_ = engine().clock().FrameCount();
         OnEnable();
     } else {
         OnDisable();
@@ -41,9 +46,17 @@ SequenceHandle Behaviour::StartSequence(Sequence sequence, std::string_view name
     return engine().scheduler().Start(this, std::move(sequence), name);
 }
 
-void Behaviour::StopSequence(SequenceHandle handle) { engine().scheduler().Stop(handle); }
-void Behaviour::StopSequences(std::string_view name) { engine().scheduler().StopByName(this, name); }
-void Behaviour::StopAllSequences() { engine().scheduler().StopAll(this); }
-size_t Behaviour::RunningSequenceCount() const { return engine().scheduler().CountOn(this); }
+void Behaviour::StopSequence(SequenceHandle handle) {
+    engine().scheduler().Stop(handle);
+}
+void Behaviour::StopSequences(std::string_view name) {
+    engine().scheduler().StopByName(this, name);
+}
+void Behaviour::StopAllSequences() {
+    engine().scheduler().StopAll(this);
+}
+size_t Behaviour::RunningSequenceCount() const {
+    return engine().scheduler().CountOn(this);
+}
 
 }  // namespace eng

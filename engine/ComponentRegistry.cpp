@@ -23,7 +23,8 @@ bool ComponentRegistry::IsA(std::string_view name, const Component* component) c
 
 std::vector<std::string> ComponentRegistry::Names() const {
     std::vector<std::string> names;
-    for (const auto& [name, entry] : entries_) names.push_back(name);
+    for (const auto& [name, entry] : entries_)
+        names.push_back(name);
     return names;
 }
 

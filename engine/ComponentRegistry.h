@@ -23,7 +23,7 @@ public:
         Entry e;
         e.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
         e.isA = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
-        if constexpr (requires(FieldSet<T>& f) { T::Fields(f); }) {
+        if constexpr (requires(FieldSet<T> & f) { T::Fields(f); }) {
             auto fields = std::make_shared<FieldSet<T>>();
             T::Fields(*fields);
             e.load = [fields](Component& c, const nlohmann::json& j, LoadContext& ctx) {

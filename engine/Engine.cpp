@@ -30,8 +30,7 @@ void Guarded(const char* hook, const Component& c, F&& f) {
 
 }  // namespace
 
-Engine::Engine(EngineDef def)
-    : scheduler_(clock_), resources_(def.assetsDir), prefs_(def.dataDir) {
+Engine::Engine(EngineDef def) : scheduler_(clock_), resources_(def.assetsDir), prefs_(def.dataDir) {
     if (current_) Log::Warning("Engine: a second engine became current");
     current_ = this;
     random_.Seed(def.seed);
@@ -42,7 +41,8 @@ Engine::Engine(EngineDef def)
 }
 
 Engine::~Engine() {
-    for (EngineSystem* s : systems_) s->OnShutdown();
+    for (EngineSystem* s : systems_)
+        s->OnShutdown();
     prefs_.SaveIfDirty();
     scheduler_.StopEverything();
     // Every component hears OnRemove while all objects still exist.
@@ -67,7 +67,9 @@ Engine& Engine::Get() {
     return *current_;
 }
 
-Engine* Engine::TryGet() { return current_; }
+Engine* Engine::TryGet() {
+    return current_;
+}
 
 void Engine::SetPlatform(std::unique_ptr<IPlatform> platform) {
     if (platform) platform_ = std::move(platform);
@@ -79,7 +81,9 @@ void Engine::AddSystem(EngineSystem* system) {
     }
 }
 
-void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+void Engine::RemoveSystem(EngineSystem* system) {
+    std::erase(systems_, system);
+}
 
 bool Engine::Eligible(const Behaviour& b) const {
     return b.live_ && b.shownFrame_ < clock_.FrameCount();
@@ -99,13 +103,15 @@ void Engine::Step(Clock::Ticks frameTicks) {
     inFrame_ = true;
     int fixedSteps = clock_.BeginFrame(frameTicks);
     queue_.Drain();
-    for (EngineSystem* s : systems_) s->OnFrameBegin();
+    for (EngineSystem* s : systems_)
+        s->OnFrameBegin();
     input_.BeginFrame(clock_.FrameCount());
 
     for (int i = 0; i < fixedSteps; ++i) {
         clock_.SetInFixedStep(true);
         RunBehaviours(&Behaviour::FixedUpdate, true);
-        for (EngineSystem* s : systems_) s->OnFixedStep();
+        for (EngineSystem* s : systems_)
+            s->OnFixedStep();
         clock_.SetInFixedStep(false);
     }
 
@@ -126,8 +132,10 @@ void Engine::Step(Clock::Ticks frameTicks) {
         pendingScene_.reset();
         DoLoadScene(index);
     }
-    for (EngineSystem* s : systems_) s->OnRender();
-    for (EngineSystem* s : systems_) s->OnFrameEnd();
+    for (EngineSystem* s : systems_)
+        s->OnRender();
+    for (EngineSystem* s : systems_)
+        s->OnFrameEnd();
     // Whatever the game wrote this frame is on disk before the next one.
     prefs_.SaveIfDirty();
     if (platform_->quitRequested()) quitRequested_ = true;
@@ -135,7 +143,8 @@ void Engine::Step(Clock::Ticks frameTicks) {
 }
 
 void Engine::Run(int frames, double seconds) {
-    for (int i = 0; i < frames && !quitRequested_; ++i) StepSeconds(seconds);
+    for (int i = 0; i < frames && !quitRequested_; ++i)
+        StepSeconds(seconds);
 }
 
 void Engine::SetPaused(bool paused) {
@@ -145,7 +154,8 @@ void Engine::SetPaused(bool paused) {
     for (Behaviour* b : behaviours_) {
         if (b && b->live_) Guarded("OnPause", *b, [&] { b->OnPause(paused); });
     }
-    for (EngineSystem* s : systems_) s->OnPause(paused);
+    for (EngineSystem* s : systems_)
+        s->OnPause(paused);
     if (paused) prefs_.Save();
 }
 
@@ -163,7 +173,8 @@ void Engine::Destroy(GameObject* object) {
         GameObject* o = stack.back();
         stack.pop_back();
         o->destroyed_ = true;
-        for (Transform* c : o->transform().children()) stack.push_back(&c->gameObject());
+        for (Transform* c : o->transform().children())
+            stack.push_back(&c->gameObject());
     }
     // Hidden at once: its sequences stop and its components go quiet.
     object->SetActive(false);
@@ -195,7 +206,8 @@ void Engine::FlushRemovals() {
             Guarded("OnRemove", *c, [&] { c->OnRemove(); });
             owners.push_back(c->owner_);
         }
-        for (GameObject* o : owners) o->DropRemoved();
+        for (GameObject* o : owners)
+            o->DropRemoved();
 
         auto destroys = std::move(pendingDestroys_);
         pendingDestroys_.clear();
@@ -343,10 +355,13 @@ Camera* Engine::MainCamera() const {
 }
 
 void Engine::RegisterCamera(Camera* camera) {
-    if (std::find(cameras_.begin(), cameras_.end(), camera) == cameras_.end()) cameras_.push_back(camera);
+    if (std::find(cameras_.begin(), cameras_.end(), camera) == cameras_.end())
+        cameras_.push_back(camera);
 }
 
-void Engine::UnregisterCamera(Camera* camera) { std::erase(cameras_, camera); }
+void Engine::UnregisterCamera(Camera* camera) {
+    std::erase(cameras_, camera);
+}
 
 void Engine::RegisterCollider(BoxCollider* collider) {
     if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end()) {
@@ -354,7 +369,9 @@ void Engine::RegisterCollider(BoxCollider* collider) {
     }
 }
 
-void Engine::UnregisterCollider(BoxCollider* collider) { std::erase(colliders_, collider); }
+void Engine::UnregisterCollider(BoxCollider* collider) {
+    std::erase(colliders_, collider);
+}
 
 bool Engine::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
                      std::uint32_t layerMask) const {

@@ -5,8 +5,8 @@
 #include "engine/EngineSystem.h"
 #include "engine/Input.h"
 #include "engine/MainThreadQueue.h"
-#include "engine/Platform.h"
 #include "engine/Math.h"
+#include "engine/Platform.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -29,8 +29,8 @@ class GameObject;
 struct RaycastHit;
 
 struct EngineDef {
-    std::filesystem::path assetsDir;   // holds resources/ and scenes/
-    std::filesystem::path dataDir;     // holds prefs.json; empty: in memory only
+    std::filesystem::path assetsDir;  // holds resources/ and scenes/
+    std::filesystem::path dataDir;    // holds prefs.json; empty: in memory only
     std::uint64_t seed = 1;
     int screenWidth = 1280;
     int screenHeight = 720;
@@ -85,8 +85,8 @@ public:
     int sceneIndex() const { return sceneIndex_; }
     int SceneCount() const;
     // Builds a template at a world pose under `parent` (may be null).
-    GameObject* Instantiate(const std::string& templatePath, Vec3 position = {},
-                            Quat rotation = {}, Transform* parent = nullptr);
+    GameObject* Instantiate(const std::string& templatePath, Vec3 position = {}, Quat rotation = {},
+                            Transform* parent = nullptr);
 
     // --- services -----------------------------------------------------------
     Clock& clock() { return clock_; }
@@ -162,9 +162,15 @@ private:
 
 // Short forms for the per-frame values game code reads everywhere.
 namespace Time {
-inline float deltaTime() { return Engine::Get().clock().DeltaTime(); }
-inline double time() { return Engine::Get().clock().Time(); }
-inline std::int64_t frameCount() { return Engine::Get().clock().FrameCount(); }
+inline float deltaTime() {
+    return Engine::Get().clock().DeltaTime();
+}
+inline double time() {
+    return Engine::Get().clock().Time();
+}
+inline std::int64_t frameCount() {
+    return Engine::Get().clock().FrameCount();
+}
 }  // namespace Time
 
 }  // namespace eng

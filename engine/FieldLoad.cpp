@@ -30,7 +30,8 @@ void LoadContext::RunDeferred() {
     while (!deferred_.empty()) {
         auto batch = std::move(deferred_);
         deferred_.clear();
-        for (auto& action : batch) action();
+        for (auto& action : batch)
+            action();
     }
 }
 
@@ -89,7 +90,8 @@ bool LoadFloats(const nlohmann::json& j, float* out, size_t minCount, size_t max
         }
         tmp[i] = j[i].get<float>();
     }
-    for (size_t i = 0; i < j.size(); ++i) out[i] = tmp[i];
+    for (size_t i = 0; i < j.size(); ++i)
+        out[i] = tmp[i];
     count = j.size();
     return true;
 }

@@ -80,7 +80,9 @@ template <class T>
 class FieldSet;
 
 template <class T>
-concept DescribedStruct = requires(FieldSet<T>& f) { T::Fields(f); };
+concept DescribedStruct = requires(FieldSet<T>& f) {
+    T::Fields(f);
+};
 
 // How one field type is read from JSON. Load answers false with a reason and
 // leaves the value as it was.
@@ -286,10 +288,11 @@ public:
     template <class M, class C>
     FieldSet& Add(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>, "member of an unrelated class");
-        fields_.push_back({std::move(name), [member](T& obj, const nlohmann::json& j,
-                                                     LoadContext& ctx, std::string& why) {
-                               return FieldTraits<M>::Load(j, static_cast<C&>(obj).*member, ctx, why);
-                           }});
+        fields_.push_back(
+            {std::move(name),
+             [member](T& obj, const nlohmann::json& j, LoadContext& ctx, std::string& why) {
+                 return FieldTraits<M>::Load(j, static_cast<C&>(obj).*member, ctx, why);
+             }});
         return *this;
     }
 

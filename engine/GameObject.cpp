@@ -51,7 +51,9 @@ void GameObject::SetActive(bool active) {
     RefreshActive();
 }
 
-void GameObject::OnParentChanged() { RefreshActive(); }
+void GameObject::OnParentChanged() {
+    RefreshActive();
+}
 
 void GameObject::RefreshActive() {
     Transform* parent = transform_.parent();
@@ -61,7 +63,8 @@ void GameObject::RefreshActive() {
     // Copy: a hook may add components to this object.
     std::vector<Component*> list;
     list.reserve(components_.size());
-    for (auto& c : components_) list.push_back(c.get());
+    for (auto& c : components_)
+        list.push_back(c.get());
     for (Component* c : list) {
         UpdateLive(*c);
         if (!now) {
@@ -69,7 +72,8 @@ void GameObject::RefreshActive() {
         }
     }
     auto children = transform_.children();
-    for (Transform* child : children) child->gameObject().RefreshActive();
+    for (Transform* child : children)
+        child->gameObject().RefreshActive();
 }
 
 GameObject* GameObject::Find(std::string_view path) const {

@@ -9,20 +9,25 @@ namespace eng {
 
 const char* TouchPhaseName(TouchPhase phase) {
     switch (phase) {
-        case TouchPhase::Began: return "began";
-        case TouchPhase::Moved: return "moved";
-        case TouchPhase::Stationary: return "stationary";
-        case TouchPhase::Ended: return "ended";
-        case TouchPhase::Canceled: return "cancelled";
+        case TouchPhase::Began:
+            return "began";
+        case TouchPhase::Moved:
+            return "moved";
+        case TouchPhase::Stationary:
+            return "stationary";
+        case TouchPhase::Ended:
+            return "ended";
+        case TouchPhase::Canceled:
+            return "cancelled";
     }
     return "?";
 }
 
 bool ParseTouchPhase(std::string_view text, TouchPhase& out) {
     static const std::pair<std::string_view, TouchPhase> kNames[] = {
-        {"began", TouchPhase::Began},         {"moved", TouchPhase::Moved},
+        {"began", TouchPhase::Began},           {"moved", TouchPhase::Moved},
         {"stationary", TouchPhase::Stationary}, {"ended", TouchPhase::Ended},
-        {"cancelled", TouchPhase::Canceled},  {"canceled", TouchPhase::Canceled},
+        {"cancelled", TouchPhase::Canceled},    {"canceled", TouchPhase::Canceled},
     };
     for (const auto& [name, phase] : kNames) {
         if (text == name) {
@@ -33,14 +38,19 @@ bool ParseTouchPhase(std::string_view text, TouchPhase& out) {
     return false;
 }
 
-void Input::QueueTouch(const Touch& touch) { queued_.push_back(touch); }
+void Input::QueueTouch(const Touch& touch) {
+    queued_.push_back(touch);
+}
 
 void Input::SetScript(std::vector<TouchEvent> events) {
     script_.clear();
-    for (auto& e : events) script_.emplace(e.frame, e.touch);
+    for (auto& e : events)
+        script_.emplace(e.frame, e.touch);
 }
 
-void Input::CancelAll() { cancelAll_ = true; }
+void Input::CancelAll() {
+    cancelAll_ = true;
+}
 
 void Input::SetMouse(Vec2 position, bool buttonDown) {
     mousePosition_ = position;
@@ -52,12 +62,14 @@ void Input::BeginFrame(std::int64_t frame) {
     mouseDown_ = mouseNext_;
 
     auto range = script_.equal_range(frame);
-    for (auto it = range.first; it != range.second; ++it) queued_.push_back(it->second);
+    for (auto it = range.first; it != range.second; ++it)
+        queued_.push_back(it->second);
 
     touches_.clear();
     if (cancelAll_) {
         cancelAll_ = false;
-        for (const auto& [id, pos] : down_) touches_.push_back({id, TouchPhase::Canceled, pos});
+        for (const auto& [id, pos] : down_)
+            touches_.push_back({id, TouchPhase::Canceled, pos});
         down_.clear();
         // Events already queued for a cancelled finger are dropped, except a
         // new press.
@@ -83,7 +95,8 @@ void Input::BeginFrame(std::int64_t frame) {
         if (!reported.count(id)) touches_.push_back({id, TouchPhase::Stationary, pos});
     }
     if (recorder_) {
-        for (const Touch& t : touches_) recorder_(frame, t);
+        for (const Touch& t : touches_)
+            recorder_(frame, t);
     }
 }
 
@@ -104,9 +117,11 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
     std::vector<std::string_view> words;
     size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
         size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+            ++i;
         if (i > start) words.push_back(line.substr(start, i - start));
     }
     return words;
@@ -122,7 +137,8 @@ InputScriptResult ParseInputScript(std::string_view text) {
         std::string_view line = text.substr(0, nl);
         text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
         ++lineNo;
-        if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        if (size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         auto words = SplitWords(line);
         if (words.empty()) continue;
@@ -137,13 +153,15 @@ InputScriptResult ParseInputScript(std::string_view text) {
         TouchEvent e;
         std::int64_t finger = 0;
         if (!ParseInt64(words[0], e.frame) || e.frame < 0) return fail("bad frame number");
-        if (!ParseInt64(words[1], finger) || finger < 0 || finger > 1000) return fail("bad finger id");
+        if (!ParseInt64(words[1], finger) || finger < 0 || finger > 1000)
+            return fail("bad finger id");
         e.touch.fingerId = static_cast<int>(finger);
         if (!ParseTouchPhase(words[2], e.touch.phase)) {
             return fail("unknown phase '" + std::string(words[2]) +
                         "' (began, moved, stationary, ended, cancelled)");
         }
-        if (!ParseFloat(words[3], e.touch.position.x) || !ParseFloat(words[4], e.touch.position.y)) {
+        if (!ParseFloat(words[3], e.touch.position.x) ||
+            !ParseFloat(words[4], e.touch.position.y)) {
             return fail("bad position");
         }
         result.events.push_back(e);

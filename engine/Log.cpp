@@ -32,7 +32,8 @@ std::string RedactLocked(LogState& s, std::string line) {
             line.replace(at, secret.size(), "***");
         }
     }
-    for (const auto& redactor : s.redactors) line = redactor(std::move(line));
+    for (const auto& redactor : s.redactors)
+        line = redactor(std::move(line));
     return line;
 }
 
@@ -40,9 +41,12 @@ std::string RedactLocked(LogState& s, std::string line) {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -70,7 +74,8 @@ void Log::Write(LogLevel level, std::string_view message) {
         sinks = s.sinks;
     }
     // Sinks run outside the lock so that they may log themselves.
-    for (auto& [id, sink] : sinks) sink(level, line);
+    for (auto& [id, sink] : sinks)
+        sink(level, line);
 }
 
 void Log::SetMinLevel(LogLevel level) {
@@ -133,14 +138,18 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(sink_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(sink_);
+}
 
 std::vector<LogCapture::Line> LogCapture::Lines() const {
     std::lock_guard lock(mutex_);
     return lines_;
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
     std::lock_guard lock(mutex_);
@@ -162,7 +171,8 @@ int LogCapture::Count(std::string_view fragment) const {
 int LogCapture::CountLevel(LogLevel level) const {
     std::lock_guard lock(mutex_);
     int n = 0;
-    for (const auto& l : lines_) n += l.level == level;
+    for (const auto& l : lines_)
+        n += l.level == level;
     return n;
 }
 

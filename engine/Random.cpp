@@ -7,7 +7,9 @@ void Random::Seed(std::uint64_t seed) {
     gen_.seed(seed);
 }
 
-std::uint64_t Random::NextU64() { return gen_(); }
+std::uint64_t Random::NextU64() {
+    return gen_();
+}
 
 int Random::Range(int a, int b) {
     if (b <= a) return a;
@@ -27,6 +29,8 @@ float Random::Value() {
     return static_cast<float>(r) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::Range(float a, float b) { return a + (b - a) * Value(); }
+float Random::Range(float a, float b) {
+    return a + (b - a) * Value();
+}
 
 }  // namespace eng

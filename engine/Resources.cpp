@@ -18,11 +18,16 @@ std::span<const char* const> Extensions(ResourceKind kind) {
     static constexpr const char* kClip[] = {".wav", ".ogg"};
     static constexpr const char* kFont[] = {".ttf", ".otf", ".ttc"};
     switch (kind) {
-        case ResourceKind::Template: return kTemplate;
-        case ResourceKind::Text: return kText;
-        case ResourceKind::Texture: return kTexture;
-        case ResourceKind::Clip: return kClip;
-        case ResourceKind::Font: return kFont;
+        case ResourceKind::Template:
+            return kTemplate;
+        case ResourceKind::Text:
+            return kText;
+        case ResourceKind::Texture:
+            return kTexture;
+        case ResourceKind::Clip:
+            return kClip;
+        case ResourceKind::Font:
+            return kFont;
     }
     return {};
 }
@@ -39,8 +44,8 @@ bool Resources::IsSafeRelativePath(std::string_view path) {
     size_t start = 0;
     while (start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string_view seg =
-            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        std::string_view seg = path.substr(
+            start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (seg.empty() || seg == "." || seg == "..") return false;
         if (slash == std::string_view::npos) break;
         start = slash + 1;

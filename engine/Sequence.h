@@ -66,7 +66,8 @@ private:
 class SequenceHandle {
 public:
     SequenceHandle() = default;
-    SequenceHandle(SequenceScheduler* scheduler, std::uint64_t id) : scheduler_(scheduler), id_(id) {}
+    SequenceHandle(SequenceScheduler* scheduler, std::uint64_t id)
+        : scheduler_(scheduler), id_(id) {}
 
     bool IsRunning() const;
     std::uint64_t id() const { return id_; }

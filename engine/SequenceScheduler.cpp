@@ -18,7 +18,9 @@ void Sequence::promise_type::unhandled_exception() noexcept {
     }
 }
 
-bool SequenceHandle::IsRunning() const { return scheduler_ && scheduler_->IsRunning(id_); }
+bool SequenceHandle::IsRunning() const {
+    return scheduler_ && scheduler_->IsRunning(id_);
+}
 
 void SequenceHandle::await_suspend(Sequence::Handle waiter) const {
     SequenceEntry* entry = waiter.promise().entry;
@@ -35,7 +37,9 @@ void WaitSeconds::await_suspend(Sequence::Handle h) const {
     entry->scheduler->WaitSecondsFor(*entry, seconds);
 }
 
-SequenceScheduler::~SequenceScheduler() { StopEverything(); }
+SequenceScheduler::~SequenceScheduler() {
+    StopEverything();
+}
 
 SequenceHandle SequenceScheduler::Start(Behaviour* host, Sequence sequence, std::string_view name) {
     if (!sequence.Valid()) return {};
@@ -131,17 +135,20 @@ void SequenceScheduler::StopAll(const Behaviour* host) {
 }
 
 void SequenceScheduler::StopEverything() {
-    for (size_t i = 0; i < entries_.size(); ++i) RequestStop(*entries_[i]);
+    for (size_t i = 0; i < entries_.size(); ++i)
+        RequestStop(*entries_[i]);
     ready_.clear();
 }
 
 bool SequenceScheduler::Due(const SequenceEntry& e) const {
     switch (e.wait) {
-        case SequenceEntry::Wait::Frame: return clock_.FrameCount() >= e.resumeFrame;
+        case SequenceEntry::Wait::Frame:
+            return clock_.FrameCount() >= e.resumeFrame;
         case SequenceEntry::Wait::Time:
             return clock_.FrameCount() >= e.resumeFrame && clock_.Now() >= e.resumeTick;
         case SequenceEntry::Wait::None:
-        case SequenceEntry::Wait::Sequence: return false;
+        case SequenceEntry::Wait::Sequence:
+            return false;
     }
     return false;
 }

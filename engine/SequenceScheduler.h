@@ -25,7 +25,7 @@ struct SequenceEntry {
     std::int64_t resumeFrame = 0;
     Clock::Ticks resumeTick = 0;
     std::uint64_t waitingOn = 0;
-    bool running = false;   // inside resume() right now
+    bool running = false;  // inside resume() right now
     bool stopRequested = false;
     bool finished = false;  // ended or stopped; frame destroyed
     SequenceScheduler* scheduler = nullptr;

@@ -23,7 +23,8 @@ GameObject* TemplateLoader::BuildTemplate(const nlohmann::json& tpl, const std::
     return root;
 }
 
-std::vector<GameObject*> TemplateLoader::BuildScene(const nlohmann::json& scene, const std::string& file) {
+std::vector<GameObject*> TemplateLoader::BuildScene(const nlohmann::json& scene,
+                                                    const std::string& file) {
     std::vector<GameObject*> roots;
     LoadContext ctx(engine_, file);
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
@@ -76,7 +77,8 @@ void TemplateLoader::ApplyPose(const nlohmann::json& node, GameObject& object, L
     if (read("active", active)) object.SetActive(active);
 }
 
-void TemplateLoader::AddComponents(const nlohmann::json& list, GameObject& object, LoadContext& ctx) {
+void TemplateLoader::AddComponents(const nlohmann::json& list, GameObject& object,
+                                   LoadContext& ctx) {
     if (!list.is_array()) {
         ctx.Error("\"components\" must be an array");
         return;
@@ -99,7 +101,8 @@ void TemplateLoader::AddComponents(const nlohmann::json& list, GameObject& objec
         if (entry.contains("enabled") && entry["enabled"].is_boolean()) {
             raw->SetEnabled(entry["enabled"].get<bool>());
         }
-        if (entry.contains("fields")) engine_.registry().LoadFields(type, *raw, entry["fields"], ctx);
+        if (entry.contains("fields"))
+            engine_.registry().LoadFields(type, *raw, entry["fields"], ctx);
         ctx.SetComponent("");
     }
 }
@@ -122,7 +125,8 @@ GameObject* TemplateLoader::BuildInstance(const nlohmann::json& node, Transform*
     inner.SetRoot(root);
     inner.RunDeferred();
 
-    if (node.contains("name") && node["name"].is_string()) root->SetName(node["name"].get<std::string>());
+    if (node.contains("name") && node["name"].is_string())
+        root->SetName(node["name"].get<std::string>());
     ApplyPose(node, *root, ctx);
     if (node.contains("set")) {
         const auto& set = node["set"];

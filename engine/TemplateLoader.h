@@ -31,7 +31,8 @@ public:
     explicit TemplateLoader(Engine& engine) : engine_(engine) {}
 
     // Builds one template under `parent`; null on a fatal error (logged).
-    GameObject* BuildTemplate(const nlohmann::json& tpl, const std::string& file, Transform* parent);
+    GameObject* BuildTemplate(const nlohmann::json& tpl, const std::string& file,
+                              Transform* parent);
     // Builds every root of a scene file.
     std::vector<GameObject*> BuildScene(const nlohmann::json& scene, const std::string& file);
 
@@ -39,8 +40,10 @@ public:
     const std::vector<Component*>& created() const { return created_; }
 
 private:
-    GameObject* BuildObject(const nlohmann::json& node, Transform* parent, LoadContext& ctx, int depth);
-    GameObject* BuildInstance(const nlohmann::json& node, Transform* parent, LoadContext& ctx, int depth);
+    GameObject* BuildObject(const nlohmann::json& node, Transform* parent, LoadContext& ctx,
+                            int depth);
+    GameObject* BuildInstance(const nlohmann::json& node, Transform* parent, LoadContext& ctx,
+                              int depth);
     void ApplyPose(const nlohmann::json& node, GameObject& object, LoadContext& ctx);
     void AddComponents(const nlohmann::json& list, GameObject& object, LoadContext& ctx);
 

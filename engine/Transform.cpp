@@ -82,7 +82,8 @@ void Transform::Detach() {
 void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(this)) {
-        Log::Error("Transform: SetParent: '" + owner_->name() + "' cannot become a child of its own descendant");
+        Log::Error("Transform: SetParent: '" + owner_->name() +
+                   "' cannot become a child of its own descendant");
         return;
     }
     Vec3 worldPos = position();

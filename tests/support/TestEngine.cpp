@@ -1,9 +1,9 @@
 #include "support/TestEngine.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <fstream>
 #include <random>
-#include <unistd.h>
 
 namespace testing_support {
 namespace fs = std::filesystem;
@@ -45,7 +45,9 @@ TestEngine::TestEngine(TestEngineDef def) {
     engine_ = std::make_unique<eng::Engine>(std::move(ed));
 }
 
-TestEngine::~TestEngine() { engine_.reset(); }
+TestEngine::~TestEngine() {
+    engine_.reset();
+}
 
 void TestEngine::WriteAsset(const std::string& relative, const std::string& text) const {
     fs::path file = assets_ / relative;

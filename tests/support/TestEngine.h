@@ -47,7 +47,8 @@ public:
     // One frame of exactly `seconds` (default 1/60).
     void Step(double seconds = 1.0 / 60.0) { engine_->StepSeconds(seconds); }
     void Steps(int frames, double seconds = 1.0 / 60.0) {
-        for (int i = 0; i < frames; ++i) Step(seconds);
+        for (int i = 0; i < frames; ++i)
+            Step(seconds);
     }
 
 private:
