@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include "engine/AudioSystem.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -137,6 +138,8 @@ int RunApplication(int argc, char** argv, ApplicationDef def) {
         if (!opt.headless) Log::Info("Start: no window; running headless");
         backend = std::make_unique<HeadlessBackend>(opt.dt);
     }
+    // Sound only with a window; headless runs keep the silent timeline.
+    if (backend->windowed()) engine.audio().OpenDevice();
     if (def.onStart) def.onStart(engine, opt);
     engine.LoadScene(0);
 

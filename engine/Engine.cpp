@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/AudioSystem.h"
 #include "engine/Behaviour.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
@@ -37,6 +38,8 @@ Engine::Engine(EngineDef def) : scheduler_(clock_), resources_(def.assetsDir), p
     screen_.SetSize(def.screenWidth, def.screenHeight);
     platform_ = def.platform ? std::move(def.platform) : std::make_unique<RecordingPlatform>();
     prefs_.Load();
+    audio_ = std::make_unique<AudioSystem>(*this);
+    AddSystem(audio_.get());
     RegisterEngineComponents(registry_);
 }
 

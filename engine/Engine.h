@@ -22,6 +22,7 @@
 
 namespace eng {
 
+class AudioSystem;
 class Behaviour;
 class BoxCollider;
 class Camera;
@@ -100,6 +101,8 @@ public:
     Screen& screen() { return screen_; }
     SequenceScheduler& scheduler() { return scheduler_; }
     IPlatform& platform() { return *platform_; }
+    // Engine-owned systems; they outlive every component.
+    AudioSystem& audio() { return *audio_; }
     void SetPlatform(std::unique_ptr<IPlatform> platform);
 
     // Systems take part in the frame in the order added; the engine does not
@@ -146,6 +149,7 @@ private:
     Screen screen_;
     std::unique_ptr<IPlatform> platform_;
     std::vector<EngineSystem*> systems_;
+    std::unique_ptr<AudioSystem> audio_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;  // creation order; null once removed

@@ -1,5 +1,6 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/AudioSource.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
@@ -9,6 +10,7 @@ namespace eng {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Camera>("Camera");
     registry.Register<BoxCollider>("BoxCollider");
+    registry.Register<AudioSource>("AudioSource");
 }
 
 }  // namespace eng
