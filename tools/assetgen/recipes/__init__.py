@@ -1,0 +1,20 @@
+"""The recipes: each module lists its assets in ASSETS."""
+
+import importlib
+
+MODULES = ["sounds"]
+
+
+def load_assets():
+    assets = []
+    seen = set()
+    for name in MODULES:
+        module = importlib.import_module("recipes." + name)
+        for asset in module.ASSETS:
+            if not asset.get("desc"):
+                raise ValueError("asset without a description: " + asset["path"])
+            if asset["path"] in seen:
+                raise ValueError("resource path listed twice: " + asset["path"])
+            seen.add(asset["path"])
+            assets.append(asset)
+    return assets
