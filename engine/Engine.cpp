@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/EngineComponents.h"
 #include "engine/GameObject.h"
+#include "engine/Graphics.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/TemplateLoader.h"
@@ -40,6 +41,8 @@ Engine::Engine(EngineDef def) : scheduler_(clock_), resources_(def.assetsDir), p
     prefs_.Load();
     audio_ = std::make_unique<AudioSystem>(*this);
     AddSystem(audio_.get());
+    graphics_ = std::make_unique<Graphics>(*this);
+    AddSystem(graphics_.get());
     RegisterEngineComponents(registry_);
 }
 

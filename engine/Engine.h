@@ -27,6 +27,7 @@ class Behaviour;
 class BoxCollider;
 class Camera;
 class GameObject;
+class Graphics;
 struct RaycastHit;
 
 struct EngineDef {
@@ -103,6 +104,8 @@ public:
     IPlatform& platform() { return *platform_; }
     // Engine-owned systems; they outlive every component.
     AudioSystem& audio() { return *audio_; }
+    // Drawing resources and the live renderers.
+    Graphics& graphics() { return *graphics_; }
     void SetPlatform(std::unique_ptr<IPlatform> platform);
 
     // Systems take part in the frame in the order added; the engine does not
@@ -148,6 +151,7 @@ private:
     Input input_;
     Screen screen_;
     std::unique_ptr<IPlatform> platform_;
+    std::unique_ptr<Graphics> graphics_;  // outlives the objects: renderers unregister
     std::vector<EngineSystem*> systems_;
     std::unique_ptr<AudioSystem> audio_;
 

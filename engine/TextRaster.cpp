@@ -1,0 +1,67 @@
+#include "engine/TextRaster.h"
+
+#include "engine/Engine.h"
+#include "engine/Graphics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+int TextRaster::QuantizePixelSize(int px) {
+    static constexpr int kSteps[] = {6,  8,  10, 12,  14,  16,  20,  24,  28,  32,  40,
+                                     48, 56, 64, 80,  96,  112, 128, 160, 192, 224, 256};
+    for (int s : kSteps) {
+        if (px <= s) return s;
+    }
+    return 256;
+}
+
+FontChain TextRaster::ChainFor(Engine& engine, Font* font) {
+    FontChain chain;
+    if (font) chain.fonts.push_back(font);
+    for (const auto& f : engine.graphics().fallbackFonts()) {
+        if (f.get() != font) chain.fonts.push_back(f.get());
+    }
+    return chain;
+}
+
+void TextRaster::Measure(Engine& engine, const TextRasterDef& def) {
+    if (measured_ && measuredDef_.text == def.text && measuredDef_.font == def.font &&
+        measuredDef_.style == def.style && measuredDef_.wrapWidth == def.wrapWidth &&
+        measuredDef_.lineSpacing == def.lineSpacing) {
+        return;
+    }
+    measured_ = true;
+    measuredDef_ = def;
+    FontChain chain = ChainFor(engine, def.font);
+    std::u32string text = DecodeUtf8(def.text);
+    lines_ = BreakLines(text, chain, kMeasurePixels, def.style, def.wrapWidth * kMeasurePixels);
+    if (def.text.empty()) lines_.clear();
+    Font* primary = chain.primary();
+    float skip = primary ? static_cast<float>(primary->LineSkip(kMeasurePixels)) : kMeasurePixels;
+    preferredHeight_ = static_cast<float>(lines_.size()) * std::round(skip * def.lineSpacing) /
+                       kMeasurePixels;
+    pixelSize_ = 0;  // the drawing is out of date
+}
+
+void TextRaster::Update(Engine& engine, const TextRasterDef& def, int pixelSize) {
+    int px = QuantizePixelSize(std::max(1, pixelSize));
+    Measure(engine, def);
+    if (px == pixelSize_ && def == def_) return;
+    def_ = def;
+    pixelSize_ = px;
+    FontChain chain = ChainFor(engine, def.font);
+    TextLayoutDef ld;
+    ld.pixelSize = px;
+    ld.style = def.style;
+    ld.alignment = def.alignment;
+    ld.lineSpacing = def.lineSpacing;
+    ld.boxWidth = static_cast<int>(std::lround(def.boxWidth * px));
+    TextLayout layout = LayoutLines(lines_, chain, ld);
+    texture_ = RasterizeText(layout, chain, ld, "text");
+    width_ = static_cast<float>(layout.width) / px;
+    height_ = static_cast<float>(layout.height) / px;
+}
+
+}  // namespace eng

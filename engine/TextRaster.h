@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/TextLayout.h"
+
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class Engine;
+
+// What a text looks like, in ems (1 em = the font size).
+struct TextRasterDef {
+    std::string text;
+    Font* font = nullptr;  // null: the default font
+    FontStyle style = FontStyle::Normal;
+    TextAlignment alignment = TextAlignment::Left;
+    float lineSpacing = 1;
+    float wrapWidth = 0;  // ems; 0: break at newlines only
+    float boxWidth = 0;   // ems; lines align within it (0: the widest line)
+    bool operator==(const TextRasterDef&) const = default;
+};
+
+// A text drawn once into a texture and kept until something about it
+// changes. Line breaking happens at a fixed measuring size, so where lines
+// break does not depend on the size the text is drawn at.
+class TextRaster {
+public:
+    static constexpr int kMeasurePixels = 64;
+
+    // Redraws at `pixelSize` (rounded up to a few steps, so animated scales
+    // do not redraw every frame) when the text or its look changed.
+    void Update(Engine& engine, const TextRasterDef& def, int pixelSize);
+
+    // Null for an empty text.
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    // Size of the texture in ems.
+    float width() const { return width_; }
+    float height() const { return height_; }
+    // Measured at the measuring size: lines and their total height in ems.
+    int lineCount() const { return static_cast<int>(lines_.size()); }
+    float preferredHeight() const { return preferredHeight_; }
+    int pixelSize() const { return pixelSize_; }
+    // Makes sure the lines are known (for measuring before the first draw).
+    void Measure(Engine& engine, const TextRasterDef& def);
+
+    static int QuantizePixelSize(int pixelSize);
+    static FontChain ChainFor(Engine& engine, Font* font);
+
+private:
+    TextRasterDef def_;
+    TextRasterDef measuredDef_;
+    bool measured_ = false;
+    int pixelSize_ = 0;
+    std::vector<std::u32string> lines_;
+    std::shared_ptr<Texture> texture_;
+    float width_ = 0, height_ = 0, preferredHeight_ = 0;
+};
+
+}  // namespace eng
