@@ -14,14 +14,18 @@ void Animator::Fields(FieldSet<Animator>& f) {
     f.Add("controller", &Animator::controller).Add("speed", &Animator::speed);
 }
 
-void Animator::OnCreate() { Restart(); }
+void Animator::OnCreate() {
+    Restart();
+}
 
 void Animator::OnEnable() {
     Restart();
     Apply();
 }
 
-void Animator::LateUpdate() { Evaluate(Time::deltaTime()); }
+void Animator::LateUpdate() {
+    Evaluate(Time::deltaTime());
+}
 
 void Animator::SetController(std::shared_ptr<AnimatorController> c) {
     controller = std::move(c);
@@ -36,7 +40,9 @@ void Animator::SetTrigger(std::string_view name) {
     }
 }
 
-void Animator::ResetTrigger(std::string_view name) { std::erase(triggers_, std::string(name)); }
+void Animator::ResetTrigger(std::string_view name) {
+    std::erase(triggers_, std::string(name));
+}
 
 bool Animator::Play(std::string_view state) {
     if (controller != bound_) Restart();
@@ -78,8 +84,10 @@ void Animator::Bind() {
         if (b.transform) b.renderer = b.transform->gameObject().GetComponent<SpriteRenderer>();
         return b;
     };
-    for (const AnimTrack& t : clip.tracks) tracks_.push_back(find(t.path));
-    for (const SpriteTrack& t : clip.sprites) sprites_.push_back(find(t.path));
+    for (const AnimTrack& t : clip.tracks)
+        tracks_.push_back(find(t.path));
+    for (const SpriteTrack& t : clip.sprites)
+        sprites_.push_back(find(t.path));
 }
 
 void Animator::Evaluate(float dt) {
@@ -91,10 +99,10 @@ void Animator::Evaluate(float dt) {
     }
     for (const std::string& trigger : triggers_) {
         const std::string& current = bound_->states[state_].name;
-        auto it = std::find_if(bound_->transitions.begin(), bound_->transitions.end(),
-                               [&](const AnimTransition& t) {
-                                   return t.trigger == trigger && (t.from == "*" || t.from == current);
-                               });
+        auto it = std::find_if(
+            bound_->transitions.begin(), bound_->transitions.end(), [&](const AnimTransition& t) {
+                return t.trigger == trigger && (t.from == "*" || t.from == current);
+            });
         if (it != bound_->transitions.end()) {
             Enter(bound_->FindState(it->to));
             dt = 0;  // the new state starts at its first pose
@@ -128,13 +136,33 @@ void Animator::Apply() {
         Vec3 p = tr->localPosition();
         Vec3 s = tr->localScale();
         switch (track.property) {
-            case AnimProperty::PositionX: p.x = v; tr->SetLocalPosition(p); break;
-            case AnimProperty::PositionY: p.y = v; tr->SetLocalPosition(p); break;
-            case AnimProperty::PositionZ: p.z = v; tr->SetLocalPosition(p); break;
-            case AnimProperty::ScaleX: s.x = v; tr->SetLocalScale(s); break;
-            case AnimProperty::ScaleY: s.y = v; tr->SetLocalScale(s); break;
-            case AnimProperty::ScaleZ: s.z = v; tr->SetLocalScale(s); break;
-            case AnimProperty::RotationZ: tr->SetLocalEulerZ(v); break;
+            case AnimProperty::PositionX:
+                p.x = v;
+                tr->SetLocalPosition(p);
+                break;
+            case AnimProperty::PositionY:
+                p.y = v;
+                tr->SetLocalPosition(p);
+                break;
+            case AnimProperty::PositionZ:
+                p.z = v;
+                tr->SetLocalPosition(p);
+                break;
+            case AnimProperty::ScaleX:
+                s.x = v;
+                tr->SetLocalScale(s);
+                break;
+            case AnimProperty::ScaleY:
+                s.y = v;
+                tr->SetLocalScale(s);
+                break;
+            case AnimProperty::ScaleZ:
+                s.z = v;
+                tr->SetLocalScale(s);
+                break;
+            case AnimProperty::RotationZ:
+                tr->SetLocalEulerZ(v);
+                break;
             case AnimProperty::ColorR:
             case AnimProperty::ColorG:
             case AnimProperty::ColorB:

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
+#include "engine/ResourceField.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,9 @@ const nlohmann::json* Member(const nlohmann::json& j, const char* key) {
     return j.is_object() && j.contains(key) ? &j.at(key) : nullptr;
 }
 
-bool Finite(const nlohmann::json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
+bool Finite(const nlohmann::json& v) {
+    return v.is_number() && std::isfinite(v.get<double>());
+}
 
 void ParseClip(const nlohmann::json& j, const std::string& where, AnimClip& clip,
                std::vector<std::string>& errors,
@@ -70,7 +73,8 @@ void ParseClip(const nlohmann::json& j, const std::string& where, AnimClip& clip
             AnimTrack track;
             if (!t.is_object() || !t.contains("property") || !t["property"].is_string() ||
                 !ParseAnimProperty(t["property"].get<std::string>(), track.property)) {
-                errors.push_back(tw + "needs a known property (position.x, scale.y, rotation, color.a ...)");
+                errors.push_back(
+                    tw + "needs a known property (position.x, scale.y, rotation, color.a ...)");
                 continue;
             }
             if (t.contains("path")) {
@@ -110,7 +114,8 @@ void ParseClip(const nlohmann::json& j, const std::string& where, AnimClip& clip
                 errors.push_back(tw + "needs keys [[time, \"sprite path\"], ...]");
                 continue;
             }
-            if (t.contains("path") && t["path"].is_string()) track.path = t["path"].get<std::string>();
+            if (t.contains("path") && t["path"].is_string())
+                track.path = t["path"].get<std::string>();
             bool ok = true;
             for (const auto& key : t["keys"]) {
                 if (!key.is_array() || key.size() != 2 || !Finite(key[0]) || !key[1].is_string()) {
@@ -123,8 +128,9 @@ void ParseClip(const nlohmann::json& j, const std::string& where, AnimClip& clip
                 errors.push_back(tw + "keys must be [[time, \"sprite path\"], ...]");
                 continue;
             }
-            std::stable_sort(track.keys.begin(), track.keys.end(),
-                             [](const SpriteKey& a, const SpriteKey& b) { return a.time < b.time; });
+            std::stable_sort(
+                track.keys.begin(), track.keys.end(),
+                [](const SpriteKey& a, const SpriteKey& b) { return a.time < b.time; });
             clip.sprites.push_back(std::move(track));
         }
     } else if (it) {
@@ -138,7 +144,8 @@ AnimatorControllerParse ParseAnimatorController(
     const nlohmann::json& j, const std::string& name,
     const std::function<std::shared_ptr<Sprite>(const std::string&)>& loadSprite) {
     AnimatorControllerParse out;
-    if (!j.is_object() || !j.contains("states") || !j["states"].is_object() || j["states"].empty()) {
+    if (!j.is_object() || !j.contains("states") || !j["states"].is_object() ||
+        j["states"].empty()) {
         out.errors.push_back("a controller needs \"states\": { \"Name\": { \"clip\": {...} } }");
         return out;
     }
@@ -217,18 +224,7 @@ AnimatorControllerParse ParseAnimatorController(
 bool FieldTraits<std::shared_ptr<AnimatorController>>::Load(
     const nlohmann::json& j, std::shared_ptr<AnimatorController>& out, LoadContext& ctx,
     std::string& why) {
-    if (j.is_null()) {
-        out.reset();
-        return true;
-    }
-    if (!j.is_string()) {
-        why = "expected an animator controller resource path";
-        return false;
-    }
-    std::string error;
-    out = ctx.engine().graphics().LoadController(j.get<std::string>(), &error);
-    if (!error.empty()) ctx.Error(error);
-    return true;
+    return LoadResourceField(j, out, ctx, why, "an animator controller", &Graphics::LoadController);
 }
 
 }  // namespace eng

@@ -15,10 +15,17 @@ namespace eng {
 
 // What an animation track drives on the object at its path.
 enum class AnimProperty {
-    PositionX, PositionY, PositionZ,  // local position
-    ScaleX, ScaleY, ScaleZ,           // local scale
-    RotationZ,                        // local angle about z, degrees
-    ColorR, ColorG, ColorB, ColorA,   // the sprite renderer's colour
+    PositionX,
+    PositionY,
+    PositionZ,  // local position
+    ScaleX,
+    ScaleY,
+    ScaleZ,     // local scale
+    RotationZ,  // local angle about z, degrees
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,  // the sprite renderer's colour
 };
 
 // Pure: "position.x" -> PositionX; false for an unknown name.

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "engine/Log.h"
+#include "engine/ResourceField.h"
 
 #include <SDL2/SDL_ttf.h>
 
@@ -38,7 +39,8 @@ std::shared_ptr<Font> Font::Open(const std::string& file, std::string name, std:
 }
 
 Font::~Font() {
-    for (auto& [size, f] : sizes_) TTF_CloseFont(f);
+    for (auto& [size, f] : sizes_)
+        TTF_CloseFont(f);
 }
 
 _TTF_Font* Font::At(int pixelSize, FontStyle style) {
@@ -78,7 +80,8 @@ int Font::Advance(char32_t c, int pixelSize, FontStyle style) {
     if (!HasGlyph(c)) return 0;
     TTF_Font* f = At(pixelSize, style);
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (!f || TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) != 0) {
+    if (!f ||
+        TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) != 0) {
         return 0;
     }
     return advance;
@@ -91,18 +94,7 @@ int Font::LineSkip(int pixelSize) {
 
 bool FieldTraits<std::shared_ptr<Font>>::Load(const nlohmann::json& j, std::shared_ptr<Font>& out,
                                               LoadContext& ctx, std::string& why) {
-    if (j.is_null()) {
-        out.reset();
-        return true;
-    }
-    if (!j.is_string()) {
-        why = "expected a font resource path";
-        return false;
-    }
-    std::string error;
-    out = ctx.engine().graphics().LoadFont(j.get<std::string>(), &error);
-    if (!error.empty()) ctx.Error(error);
-    return true;
+    return LoadResourceField(j, out, ctx, why, "a font", &Graphics::LoadFont);
 }
 
 }  // namespace eng

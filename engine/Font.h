@@ -16,10 +16,11 @@ template <>
 struct EnumNames<FontStyle> {
     static constexpr bool defined = true;
     static auto Get() {
-        return std::array<std::pair<const char*, FontStyle>, 4>{{{"Normal", FontStyle::Normal},
-                                                                 {"Bold", FontStyle::Bold},
-                                                                 {"Italic", FontStyle::Italic},
-                                                                 {"BoldItalic", FontStyle::BoldItalic}}};
+        return std::array<std::pair<const char*, FontStyle>, 4>{
+            {{"Normal", FontStyle::Normal},
+             {"Bold", FontStyle::Bold},
+             {"Italic", FontStyle::Italic},
+             {"BoldItalic", FontStyle::BoldItalic}}};
     }
 };
 

@@ -45,7 +45,8 @@ std::shared_ptr<T> Graphics::Report(const Entry<T>& e, std::string* error, bool 
 }
 
 std::shared_ptr<Texture> Graphics::LoadTexture(std::string_view path, std::string* error) {
-    if (auto it = textures_.find(path); it != textures_.end()) return Report(it->second, error, false);
+    if (auto it = textures_.find(path); it != textures_.end())
+        return Report(it->second, error, false);
     Entry<Texture> e;
     std::string p(path);
     if (!Resources::IsSafeRelativePath(p)) {
@@ -55,7 +56,8 @@ std::shared_ptr<Texture> Graphics::LoadTexture(std::string_view path, std::strin
         e.value = Texture::LoadFile(file->string(), &why);
         if (!e.value) e.error = "Graphics: texture '" + p + "': " + why + "; using the placeholder";
     } else {
-        e.error = "Graphics: no texture '" + p + "' (resources/" + p + ".png); using the placeholder";
+        e.error =
+            "Graphics: no texture '" + p + "' (resources/" + p + ".png); using the placeholder";
     }
     if (!e.value) e.value = Texture::MakePlaceholder(p);
     auto& slot = textures_[p];
@@ -71,14 +73,16 @@ const SpriteSheet* Graphics::SheetFor(const std::string& texturePath, const Text
     if (!texture.placeholder() && fs::is_regular_file(file, ec)) {
         if (auto json = Resources::ReadJsonFile(file)) {
             *sheet = ParseSpriteSheet(*json, texture.width(), texture.height());
-            for (const std::string& e : sheet->errors) Log::Error("Graphics: " + file.string() + ": " + e);
+            for (const std::string& e : sheet->errors)
+                Log::Error("Graphics: " + file.string() + ": " + e);
         }
     }
     return sheets_.emplace(texturePath, std::move(sheet)).first->second.get();
 }
 
 std::shared_ptr<Sprite> Graphics::LoadSprite(std::string_view path, std::string* error) {
-    if (auto it = sprites_.find(path); it != sprites_.end()) return Report(it->second, error, false);
+    if (auto it = sprites_.find(path); it != sprites_.end())
+        return Report(it->second, error, false);
     std::string full(path);
     size_t hash = full.find('#');
     std::string texPath = full.substr(0, hash);
@@ -118,8 +122,9 @@ std::shared_ptr<Font> Graphics::LoadFont(std::string_view path, std::string* err
     if (auto it = fonts_.find(path); it != fonts_.end()) return Report(it->second, error, false);
     Entry<Font> e;
     std::string p(path);
-    auto file = Resources::IsSafeRelativePath(p) ? engine_.resources().Resolve(p, ResourceKind::Font)
-                                                 : std::nullopt;
+    auto file = Resources::IsSafeRelativePath(p)
+                    ? engine_.resources().Resolve(p, ResourceKind::Font)
+                    : std::nullopt;
     if (file) {
         std::string why;
         e.value = Font::Open(file->string(), p, &why);
@@ -143,7 +148,8 @@ std::shared_ptr<AnimatorController> Graphics::LoadController(std::string_view pa
     fs::path file = engine_.resources().resourcesDir() / (p + ".controller.json");
     std::error_code ec;
     if (!Resources::IsSafeRelativePath(p) || !fs::is_regular_file(file, ec)) {
-        e.error = "Graphics: no animator controller '" + p + "' (resources/" + p + ".controller.json)";
+        e.error =
+            "Graphics: no animator controller '" + p + "' (resources/" + p + ".controller.json)";
     } else if (auto json = Resources::ReadJsonFile(file)) {
         auto parsed = ParseAnimatorController(
             *json, p, [this](const std::string& s) { return LoadSprite(s); });
@@ -175,7 +181,8 @@ const std::vector<std::shared_ptr<Font>>& Graphics::fallbackFonts() {
     for (const std::string& file : SystemFontPaths()) {
         std::error_code ec;
         std::string why;
-        std::shared_ptr<Font> f = fs::is_regular_file(file, ec) ? Font::Open(file, file, &why) : nullptr;
+        std::shared_ptr<Font> f =
+            fs::is_regular_file(file, ec) ? Font::Open(file, file, &why) : nullptr;
         if (f) {
             fallbacks_.push_back(std::move(f));
         } else {
@@ -183,8 +190,9 @@ const std::vector<std::shared_ptr<Font>>& Graphics::fallbackFonts() {
         }
     }
     if (fallbacks_.empty()) {
-        Log::Error("Graphics: no system font found (install fonts-noto-core and fonts-dejavu-core); "
-                   "text is not drawn");
+        Log::Error(
+            "Graphics: no system font found (install fonts-noto-core and fonts-dejavu-core); "
+            "text is not drawn");
     } else if (!missing.empty()) {
         Log::Warning("Graphics: fonts not found, some scripts may not draw: " + missing);
     }
@@ -224,7 +232,9 @@ void Graphics::AddRenderer(Renderer* renderer) {
     }
 }
 
-void Graphics::RemoveRenderer(Renderer* renderer) { std::erase(renderers_, renderer); }
+void Graphics::RemoveRenderer(Renderer* renderer) {
+    std::erase(renderers_, renderer);
+}
 
 void Graphics::OnRender() {
     const float dt = engine_.clock().DeltaTime();

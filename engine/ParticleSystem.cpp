@@ -33,7 +33,8 @@ void ParticleSystem::Fields(FieldSet<ParticleSystem>& f) {
 void ParticleSystem::OnCreate() {
     // FNV-1a of the object's path: the same scene gives the same particles.
     std::uint64_t h = 1469598103934665603ull;
-    for (char c : gameObject().Path()) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    for (char c : gameObject().Path())
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     rng_ = h ^ (static_cast<std::uint64_t>(seed) * 0x9E3779B97F4A7C15ull);
     if (rng_ == 0) rng_ = 1;
 }
@@ -88,7 +89,8 @@ void ParticleSystem::Spawn() {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) Spawn();
+    for (int i = 0; i < count; ++i)
+        Spawn();
 }
 
 void ParticleSystem::Simulate(float dt) {
@@ -146,7 +148,8 @@ void ParticleSystem::Emit(QuadSink& sink) {
     const float scale = std::abs(pose.scale.x);
     for (const Particle& p : particles_) {
         float life = p.age / p.lifetime;
-        float size = p.size * scale * (sizeOverLifetime.Empty() ? 1 : sizeOverLifetime.Evaluate(life));
+        float size =
+            p.size * scale * (sizeOverLifetime.Empty() ? 1 : sizeOverLifetime.Evaluate(life));
         Color c = p.color;
         if (!alphaOverLifetime.Empty()) c.a *= alphaOverLifetime.Evaluate(life);
         if (size <= 0 || c.a <= 0) continue;

@@ -27,8 +27,12 @@ SpriteMask* LiveMaskOn(const GameObject& o) {
 
 Renderer::Renderer() : serial_(NextSerial()) {}
 
-void Renderer::OnEnable() { engine().graphics().AddRenderer(this); }
-void Renderer::OnDisable() { engine().graphics().RemoveRenderer(this); }
+void Renderer::OnEnable() {
+    engine().graphics().AddRenderer(this);
+}
+void Renderer::OnDisable() {
+    engine().graphics().RemoveRenderer(this);
+}
 
 SpriteMask* Renderer::ActiveMask() const {
     if (maskInteraction == MaskInteraction::None) return nullptr;
@@ -44,7 +48,9 @@ SpriteMask* Renderer::ActiveMask() const {
     return nullptr;
 }
 
-WorldPose WorldPose::Of(const Transform& t) { return {t.position(), t.rotation(), t.lossyScale()}; }
+WorldPose WorldPose::Of(const Transform& t) {
+    return {t.position(), t.rotation(), t.lossyScale()};
+}
 
 Quad MakeQuad(const WorldPose& pose, const Rect& local, const Rect& uv, const Texture* texture,
               Color32 color) {

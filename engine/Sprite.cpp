@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "engine/Log.h"
+#include "engine/ResourceField.h"
 
 #include <cmath>
 
@@ -43,18 +44,7 @@ std::shared_ptr<Sprite> Sprite::Create(SpriteDef def) {
 bool FieldTraits<std::shared_ptr<Sprite>>::Load(const nlohmann::json& j,
                                                 std::shared_ptr<Sprite>& out, LoadContext& ctx,
                                                 std::string& why) {
-    if (j.is_null()) {
-        out.reset();
-        return true;
-    }
-    if (!j.is_string()) {
-        why = "expected a sprite resource path";
-        return false;
-    }
-    std::string error;
-    out = ctx.engine().graphics().LoadSprite(j.get<std::string>(), &error);
-    if (!error.empty()) ctx.Error(error);
-    return true;
+    return LoadResourceField(j, out, ctx, why, "a sprite", &Graphics::LoadSprite);
 }
 
 }  // namespace eng

@@ -47,7 +47,9 @@ public:
     bool placeholder() const { return def_.texture && def_.texture->placeholder(); }
 
     // Size in world units at scale 1.
-    Vec2 size() const { return {def_.rect.w / def_.pixelsPerUnit, def_.rect.h / def_.pixelsPerUnit}; }
+    Vec2 size() const {
+        return {def_.rect.w / def_.pixelsPerUnit, def_.rect.h / def_.pixelsPerUnit};
+    }
     // The sprite's rectangle in its local space (the pivot at the origin).
     Rect localRect() const {
         Vec2 s = size();

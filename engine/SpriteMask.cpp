@@ -9,7 +9,9 @@
 namespace eng {
 
 void SpriteMask::Fields(FieldSet<SpriteMask>& f) {
-    f.Add("sprite", &SpriteMask::sprite).Add("size", &SpriteMask::size).Add("center", &SpriteMask::center);
+    f.Add("sprite", &SpriteMask::sprite)
+        .Add("size", &SpriteMask::size)
+        .Add("center", &SpriteMask::center);
 }
 
 Rect SpriteMask::localRect() const {

@@ -103,7 +103,8 @@ void SpriteRenderer::Emit(QuadSink& sink) {
     if (drawMode == SpriteDrawMode::Sliced && !sprite->border().Empty()) {
         Rect ls[9], uvs[9];
         int n = SliceSprite(*sprite, local, ls, uvs);
-        for (int i = 0; i < n; ++i) emit(ls[i], uvs[i]);
+        for (int i = 0; i < n; ++i)
+            emit(ls[i], uvs[i]);
         return;
     }
     const Rect& px = sprite->rect();

@@ -45,7 +45,9 @@ int TextBlock::lineCount() {
     return raster_.lineCount();
 }
 
-Bounds TextBlock::bounds() const { return QuadBounds(WorldPose::Of(transform()), localRect()); }
+Bounds TextBlock::bounds() const {
+    return QuadBounds(WorldPose::Of(transform()), localRect());
+}
 
 void TextBlock::Emit(QuadSink& sink) {
     if (text.empty() || color.a <= 0 || emSize() <= 0) return;

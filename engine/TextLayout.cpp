@@ -13,7 +13,11 @@ std::u32string DecodeUtf8(std::string_view s) {
     size_t i = 0;
     while (i < s.size()) {
         auto b = static_cast<unsigned char>(s[i]);
-        int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        int len = b < 0x80           ? 1
+                  : (b >> 5) == 0x6  ? 2
+                  : (b >> 4) == 0xE  ? 3
+                  : (b >> 3) == 0x1E ? 4
+                                     : 0;
         if (len == 0 || i + len > s.size()) {
             out.push_back(0xFFFD);
             ++i;
@@ -72,7 +76,9 @@ bool IsRightToLeft(char32_t c) {
 
 namespace {
 
-bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0; }
+bool IsSpace(char32_t c) {
+    return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0;
+}
 
 // Letters of scripts written without spaces: a line may break around them.
 bool IsCjk(char32_t c) {
@@ -92,7 +98,8 @@ const char* ScriptOf(char32_t c) {
     if (c >= 0x0E00 && c <= 0x0E7F) return "Thai";
     if (c >= 0x0370 && c <= 0x03FF) return "Grek";
     if (c >= 0x0400 && c <= 0x052F) return "Cyrl";
-    if ((c >= 0x1100 && c <= 0x11FF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x3130 && c <= 0x318F)) {
+    if ((c >= 0x1100 && c <= 0x11FF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+        (c >= 0x3130 && c <= 0x318F)) {
         return "Hang";
     }
     if (c >= 0x3040 && c <= 0x30FF) return "Hira";
@@ -174,8 +181,8 @@ std::vector<std::u32string> BreakLines(std::u32string_view text, const FontChain
     size_t start = 0;
     while (start <= text.size()) {
         size_t nl = text.find(U'\n', start);
-        std::u32string_view para =
-            text.substr(start, nl == std::u32string_view::npos ? std::u32string_view::npos : nl - start);
+        std::u32string_view para = text.substr(
+            start, nl == std::u32string_view::npos ? std::u32string_view::npos : nl - start);
         if (!para.empty() && para.back() == U'\r') para.remove_suffix(1);
         if (wrapWidth <= 0) {
             lines.emplace_back(para);
@@ -188,16 +195,19 @@ std::vector<std::u32string> BreakLines(std::u32string_view text, const FontChain
                 if (IsCjk(para[j])) {
                     ++j;
                 } else {
-                    while (j < para.size() && !IsSpace(para[j]) && !IsCjk(para[j])) ++j;
+                    while (j < para.size() && !IsSpace(para[j]) && !IsCjk(para[j]))
+                        ++j;
                 }
-                while (j < para.size() && IsSpace(para[j])) ++j;
+                while (j < para.size() && IsSpace(para[j]))
+                    ++j;
                 if (j == i) ++j;
                 tokens.push_back(para.substr(i, j - i));
                 i = j;
             }
             std::u32string line;
             auto trimmed = [](std::u32string s) {
-                while (!s.empty() && IsSpace(s.back())) s.pop_back();
+                while (!s.empty() && IsSpace(s.back()))
+                    s.pop_back();
                 return s;
             };
             for (std::u32string_view tok : tokens) {
@@ -210,11 +220,12 @@ std::vector<std::u32string> BreakLines(std::u32string_view text, const FontChain
                     line = std::u32string(tok);
                 }
                 // A word wider than the box is cut where it overflows.
-                while (line.size() > 1 && MeasureLine(trimmed(line), chain, pixelSize, style) > wrapWidth) {
+                while (line.size() > 1 &&
+                       MeasureLine(trimmed(line), chain, pixelSize, style) > wrapWidth) {
                     size_t fit = 1;
                     while (fit < line.size() &&
-                           MeasureLine(std::u32string_view(line).substr(0, fit + 1), chain, pixelSize,
-                                       style) <= wrapWidth) {
+                           MeasureLine(std::u32string_view(line).substr(0, fit + 1), chain,
+                                       pixelSize, style) <= wrapWidth) {
                         ++fit;
                     }
                     if (fit >= trimmed(line).size()) break;
@@ -237,7 +248,8 @@ TextLayout LayoutLines(const std::vector<std::u32string>& lines, const FontChain
     TTF_Font* pf = primary ? primary->At(def.pixelSize, def.style) : nullptr;
     if (!pf) return layout;
     layout.ascent = TTF_FontAscent(pf);
-    layout.lineSkip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(pf) * def.lineSpacing)));
+    layout.lineSkip =
+        std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(pf) * def.lineSpacing)));
     for (const std::u32string& text : lines) {
         TextLine line;
         std::vector<LogicalRun> runs = SplitRuns(text, chain);
@@ -270,7 +282,8 @@ TextLayout LayoutLines(const std::vector<std::u32string>& lines, const FontChain
         int offset = def.alignment == TextAlignment::Left     ? 0
                      : def.alignment == TextAlignment::Center ? (box - line.width) / 2
                                                               : box - line.width;
-        for (TextRun& r : line.runs) r.x += offset;
+        for (TextRun& r : line.runs)
+            r.x += offset;
     }
     layout.width = box;
     layout.height = static_cast<int>(layout.lines.size()) * layout.lineSkip;
@@ -309,12 +322,13 @@ std::shared_ptr<Texture> RasterizeText(const TextLayout& layout, const FontChain
             SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(s);
             if (!argb) continue;
-            const int top = static_cast<int>(li) * layout.lineSkip + layout.ascent - TTF_FontAscent(f);
+            const int top =
+                static_cast<int>(li) * layout.lineSkip + layout.ascent - TTF_FontAscent(f);
             for (int y = 0; y < argb->h; ++y) {
                 int ty = top + y;
                 if (ty < 0 || ty >= layout.height) continue;
-                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                                  static_cast<size_t>(y) * argb->pitch);
+                const auto* row = reinterpret_cast<const Uint32*>(
+                    static_cast<const Uint8*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch);
                 for (int x = 0; x < argb->w; ++x) {
                     int tx = run.x + x;
                     if (tx < 0 || tx >= layout.width) continue;

@@ -16,9 +16,10 @@ template <>
 struct EnumNames<TextAlignment> {
     static constexpr bool defined = true;
     static auto Get() {
-        return std::array<std::pair<const char*, TextAlignment>, 3>{{{"Left", TextAlignment::Left},
-                                                                     {"Center", TextAlignment::Center},
-                                                                     {"Right", TextAlignment::Right}}};
+        return std::array<std::pair<const char*, TextAlignment>, 3>{
+            {{"Left", TextAlignment::Left},
+             {"Center", TextAlignment::Center},
+             {"Right", TextAlignment::Right}}};
     }
 };
 

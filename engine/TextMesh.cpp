@@ -66,7 +66,8 @@ void TextMesh::Emit(QuadSink& sink) {
     if (onScreen < 0.5f) return;
     raster_.Update(engine(), Def(), static_cast<int>(std::ceil(onScreen)));
     if (!raster_.texture()) return;
-    sink.Add(MakeQuad(pose, localRect(), {0, 0, 1, 1}, raster_.texture().get(), Color32::From(color)));
+    sink.Add(
+        MakeQuad(pose, localRect(), {0, 0, 1, 1}, raster_.texture().get(), Color32::From(color)));
 }
 
 }  // namespace eng

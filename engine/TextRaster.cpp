@@ -9,8 +9,8 @@
 namespace eng {
 
 int TextRaster::QuantizePixelSize(int px) {
-    static constexpr int kSteps[] = {6,  8,  10, 12,  14,  16,  20,  24,  28,  32,  40,
-                                     48, 56, 64, 80,  96,  112, 128, 160, 192, 224, 256};
+    static constexpr int kSteps[] = {6,  8,  10, 12, 14, 16,  20,  24,  28,  32,  40,
+                                     48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256};
     for (int s : kSteps) {
         if (px <= s) return s;
     }
@@ -40,8 +40,8 @@ void TextRaster::Measure(Engine& engine, const TextRasterDef& def) {
     if (def.text.empty()) lines_.clear();
     Font* primary = chain.primary();
     float skip = primary ? static_cast<float>(primary->LineSkip(kMeasurePixels)) : kMeasurePixels;
-    preferredHeight_ = static_cast<float>(lines_.size()) * std::round(skip * def.lineSpacing) /
-                       kMeasurePixels;
+    preferredHeight_ =
+        static_cast<float>(lines_.size()) * std::round(skip * def.lineSpacing) / kMeasurePixels;
     pixelSize_ = 0;  // the drawing is out of date
 }
 

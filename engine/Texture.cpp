@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Graphics.h"
 #include "engine/Log.h"
+#include "engine/ResourceField.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -190,7 +191,8 @@ bool WritePng(const std::string& file, int width, int height, std::span<const st
     auto bytes = EncodePng(width, height, rgba);
     if (bytes.empty()) return false;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out) {
         Log::Error("WritePng: cannot write " + file);
         return false;
@@ -201,18 +203,7 @@ bool WritePng(const std::string& file, int width, int height, std::span<const st
 bool FieldTraits<std::shared_ptr<Texture>>::Load(const nlohmann::json& j,
                                                  std::shared_ptr<Texture>& out, LoadContext& ctx,
                                                  std::string& why) {
-    if (j.is_null()) {
-        out.reset();
-        return true;
-    }
-    if (!j.is_string()) {
-        why = "expected a texture resource path";
-        return false;
-    }
-    std::string error;
-    out = ctx.engine().graphics().LoadTexture(j.get<std::string>(), &error);
-    if (!error.empty()) ctx.Error(error);
-    return true;
+    return LoadResourceField(j, out, ctx, why, "a texture", &Graphics::LoadTexture);
 }
 
 }  // namespace eng
