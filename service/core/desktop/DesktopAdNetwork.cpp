@@ -276,6 +276,15 @@ int DesktopAdNetwork::ScreenHeight() const {
 }
 
 void DesktopAdNetwork::Tick(float seconds) {
+    // A resized window moves what is on screen with it.
+    const std::pair<int, int> size{ScreenWidth(), ScreenHeight()};
+    if (size != m_screenSize) {
+        m_screenSize = size;
+        if (auto it = m_units.find(m_bannerOnScreen); it != m_units.end())
+            ShowBannerView(it->second);
+        if (auto it = m_units.find(m_panelOnScreen); it != m_units.end())
+            m_presenter->ShowPanel(ViewOf(it->second));
+    }
     for (auto& [id, unit] : m_units) {
         if (unit.state == State::Loading) {
             unit.timer -= seconds;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace eng {
 class GameObject;
@@ -116,6 +117,7 @@ private:
     int m_nextId = 1;
     int m_bannerOnScreen = 0;
     int m_panelOnScreen = 0;
+    std::pair<int, int> m_screenSize{0, 0};
     PluginThread m_thread;  // last: it stops first, before the state it reads goes
 };
 

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "service/core/IOnCenter.h"
 #include "service/core/desktop/DesktopAdUnit.h"
+#include "service/core/desktop/SpriteAdPresenter.h"
 
 #include <cstdio>
 #include <random>
@@ -11,10 +12,13 @@
 
 namespace service {
 
-DesktopAdNetwork::PresenterFactory DesktopPlugin::ms_presenters;
+bool DesktopPlugin::ms_playerPresent = false;
 
-void DesktopPlugin::SetDefaultPresenters(DesktopAdNetwork::PresenterFactory presenters) {
-    ms_presenters = std::move(presenters);
+DesktopAdNetwork::PresenterFactory DesktopPlugin::DrawnPresenters(const DesktopAdLook& look) {
+    return [look](eng::GameObject* host) -> std::unique_ptr<IDesktopAdPresenter> {
+        if (!host) return nullptr;  // the log stands in
+        return std::make_unique<SpriteAdPresenter>(*host, look, ms_playerPresent);
+    };
 }
 
 namespace {
@@ -27,7 +31,10 @@ DesktopPluginDef DefFromResources() {
 }  // namespace
 
 DesktopPlugin::DesktopPlugin(const ServicePluginArgs& args)
-    : DesktopPlugin(args, DefFromResources(), ms_presenters) {}
+    : DesktopPlugin(args, DefFromResources()) {}
+
+DesktopPlugin::DesktopPlugin(const ServicePluginArgs& args, DesktopPluginDef def)
+    : DesktopPlugin(args, def, DrawnPresenters(def.look)) {}
 
 DesktopPlugin::DesktopPlugin(const ServicePluginArgs& args, DesktopPluginDef def,
                              const DesktopAdNetwork::PresenterFactory& presenters)

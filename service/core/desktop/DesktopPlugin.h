@@ -23,13 +23,17 @@ public:
     // With the values of the resource "Zelo/DesktopPlugin" and the default
     // presentation.
     explicit DesktopPlugin(const ServicePluginArgs& args);
+    DesktopPlugin(const ServicePluginArgs& args, DesktopPluginDef def);
     DesktopPlugin(const ServicePluginArgs& args, DesktopPluginDef def,
                   const DesktopAdNetwork::PresenterFactory& presenters);
     ~DesktopPlugin() override;
 
     DesktopAdNetwork& network() { return *m_network; }
-    // The presentation new plugins get when none is given (empty: the log).
-    static void SetDefaultPresenters(DesktopAdNetwork::PresenterFactory presenters);
+    // Whether a player is there to close the ads (false: headless and
+    // automatic runs, whose full-screen ads close by themselves). Default false.
+    static void SetPlayerPresent(bool present) { ms_playerPresent = present; }
+    // The presentation of plugins made without one: drawn over the game.
+    static DesktopAdNetwork::PresenterFactory DrawnPresenters(const DesktopAdLook& look);
 
     void GetClientID() override;
     void GetInstallRefferer(int _storeType) override;
@@ -53,7 +57,7 @@ private:
                                             IOnClientAdUnit* listener, EGravity gravity);
     std::string KeptClientId();
 
-    static DesktopAdNetwork::PresenterFactory ms_presenters;
+    static bool ms_playerPresent;
     std::shared_ptr<DesktopAdNetwork> m_network;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/FieldLoad.h"
+#include "service/core/desktop/DesktopAdLook.h"
 
 #include <cstdint>
 #include <string>
@@ -30,6 +31,7 @@ struct DesktopPluginDef {
     std::string bundleCode = "1";
     std::string installReferrer = "utm_source=desktop&utm_medium=organic";
     std::uint64_t seed = 0;  // 0: a new random sequence every run
+    DesktopAdLook look;
 
     static void Fields(eng::FieldSet<DesktopPluginDef>& f) {
         f.Add("loadSeconds", &DesktopPluginDef::loadSeconds)
@@ -43,7 +45,8 @@ struct DesktopPluginDef {
             .Add("clientType", &DesktopPluginDef::clientType)
             .Add("bundleCode", &DesktopPluginDef::bundleCode)
             .Add("installReferrer", &DesktopPluginDef::installReferrer)
-            .Add("seed", &DesktopPluginDef::seed);
+            .Add("seed", &DesktopPluginDef::seed)
+            .Add("look", &DesktopPluginDef::look);
     }
 
     static constexpr const char* kResource = "Zelo/DesktopPlugin";

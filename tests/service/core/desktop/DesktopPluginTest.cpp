@@ -1,6 +1,7 @@
 #include "service/core/desktop/DesktopPlugin.h"
 
 #include "../PluginRecorders.h"
+#include "DesktopFrames.h"
 #include "engine/Log.h"
 #include "service/ads/EAdUnitLoadFailed.h"
 #include "service/core/Client.h"
@@ -58,7 +59,7 @@ std::string Failed(int code) {
     return "OnFailedToLoad(" + std::to_string(code) + ")";
 }
 
-constexpr double kFrame = 0.0625;  // exact in binary: times add up exactly
+constexpr double kFrame = testing_support::kDesktopFrame;
 
 class DesktopPluginTest : public ::testing::Test {
 protected:
@@ -85,15 +86,7 @@ protected:
         client->AddNetworkInit(EAdNetworkType::_ADMOB, "app");
     }
     DesktopAdNetwork& network() { return static_cast<DesktopPlugin&>(client->plugin()).network(); }
-    // Frames of game time. Before each, the plugin thread has handed over
-    // every answer given so far, so they come up in that frame.
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            network().WaitIdle();
-            engine->Step(kFrame);
-        }
-        network().WaitIdle();
-    }
+    void Frames(int n) { testing_support::DesktopFrames(*engine, network(), n); }
     void Settle() { Frames(1); }
     std::unique_ptr<ClientAdUnitType> Loaded(bool banner, bool reward = false) {
         auto unit = std::make_unique<ClientAdUnitType>(&adUnit);
