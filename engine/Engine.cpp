@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/Log.h"
+#include "engine/Physics2D.h"
 #include "engine/Platform.h"
 #include "engine/TemplateLoader.h"
 
@@ -43,6 +44,8 @@ Engine::Engine(EngineDef def) : scheduler_(clock_), resources_(def.assetsDir), p
     AddSystem(audio_.get());
     graphics_ = std::make_unique<Graphics>(*this);
     AddSystem(graphics_.get());
+    physics2D_ = std::make_unique<Physics2D>(*this);
+    AddSystem(physics2D_.get());
     RegisterEngineComponents(registry_);
 }
 

@@ -28,6 +28,7 @@ class BoxCollider;
 class Camera;
 class GameObject;
 class Graphics;
+class Physics2D;
 struct RaycastHit;
 
 struct EngineDef {
@@ -106,6 +107,7 @@ public:
     AudioSystem& audio() { return *audio_; }
     // Drawing resources and the live renderers.
     Graphics& graphics() { return *graphics_; }
+    Physics2D& physics2D() { return *physics2D_; }
     void SetPlatform(std::unique_ptr<IPlatform> platform);
 
     // Systems take part in the frame in the order added; the engine does not
@@ -154,6 +156,7 @@ private:
     std::unique_ptr<Graphics> graphics_;  // outlives the objects: renderers unregister
     std::vector<EngineSystem*> systems_;
     std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<Physics2D> physics2D_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;  // creation order; null once removed
