@@ -8,6 +8,7 @@ namespace {
 
 // Ear clipping is quadratic and more; longer outlines use their hull.
 constexpr size_t kMaxOutline = 256;
+constexpr size_t kStarts = 8;
 constexpr float kWeld = 1e-4f;
 constexpr float kMinArea = 1e-8f;
 
@@ -114,7 +115,10 @@ std::vector<std::vector<size_t>> EarClip(const std::vector<Vec2>& p) {
 bool ConvexCorners(const std::vector<size_t>& poly, const std::vector<Vec2>& p) {
     size_t n = poly.size();
     for (size_t i = 0; i < n; ++i) {
-        if (Cross(p[poly[i]], p[poly[(i + 1) % n]], p[poly[(i + 2) % n]]) < 0) return false;
+        Vec2 a = p[poly[i]], b = p[poly[(i + 1) % n]], c = p[poly[(i + 2) % n]];
+        // Straight corners (up to rounding) are fine.
+        float tolerance = 1e-6f * Vec2::Distance(a, b) * Vec2::Distance(b, c);
+        if (Cross(a, b, c) < -tolerance) return false;
     }
     return true;
 }
@@ -136,6 +140,27 @@ bool MergeAcrossEdge(const std::vector<size_t>& a, const std::vector<size_t>& b,
         }
     }
     return false;
+}
+
+// Joins neighbouring pieces while the union stays convex and small enough.
+std::vector<std::vector<size_t>> MergeConvex(std::vector<std::vector<size_t>> polys,
+                                             const std::vector<Vec2>& p, int maxVertices) {
+    std::vector<size_t> merged;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (size_t i = 0; i < polys.size() && !changed; ++i) {
+            for (size_t j = i + 1; j < polys.size() && !changed; ++j) {
+                if (polys[i].size() + polys[j].size() - 2 > static_cast<size_t>(maxVertices))
+                    continue;
+                if (!MergeAcrossEdge(polys[i], polys[j], merged) || !ConvexCorners(merged, p))
+                    continue;
+                polys[i] = merged;
+                polys.erase(polys.begin() + static_cast<std::ptrdiff_t>(j));
+                changed = true;
+            }
+        }
+    }
+    return polys;
 }
 
 std::vector<std::vector<Vec2>> FanOfHull(std::span<const Vec2> points, int maxVertices) {
@@ -202,28 +227,28 @@ ConvexSplitResult ConvexSplit(std::span<const Vec2> outline, int maxVertices) {
         result.pieces = FanOfHull(p, maxVertices);
         return result;
     }
-    auto polys = EarClip(p);
-    if (polys.empty()) {
+    // Clipping ears from different starting corners gives different pieces;
+    // keep the fewest (a few starts suffice for the outlines of this game).
+    std::vector<std::vector<size_t>> best;
+    size_t starts = p.size() <= 64 ? std::min(p.size(), kStarts) : 1;
+    for (size_t start = 0; start < starts; ++start) {
+        std::vector<Vec2> rotated(p.begin() + static_cast<std::ptrdiff_t>(start), p.end());
+        rotated.insert(rotated.end(), p.begin(), p.begin() + static_cast<std::ptrdiff_t>(start));
+        auto polys = MergeConvex(EarClip(rotated), rotated, maxVertices);
+        if (polys.empty() || (!best.empty() && polys.size() >= best.size())) continue;
+        for (auto& poly : polys) {
+            for (size_t& k : poly)
+                k = (k + start) % p.size();
+        }
+        best = std::move(polys);
+        if (best.size() == 1) break;
+    }
+    if (best.empty()) {
         result.error = "the outline could not be split; using its convex hull";
         result.pieces = FanOfHull(p, maxVertices);
         return result;
     }
-    std::vector<size_t> merged;
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (size_t i = 0; i < polys.size() && !changed; ++i) {
-            for (size_t j = i + 1; j < polys.size() && !changed; ++j) {
-                if (polys[i].size() + polys[j].size() - 2 > static_cast<size_t>(maxVertices))
-                    continue;
-                if (!MergeAcrossEdge(polys[i], polys[j], merged) || !ConvexCorners(merged, p))
-                    continue;
-                polys[i] = merged;
-                polys.erase(polys.begin() + static_cast<std::ptrdiff_t>(j));
-                changed = true;
-            }
-        }
-    }
-    for (const auto& poly : polys) {
+    for (const auto& poly : best) {
         std::vector<Vec2> piece;
         for (size_t k : poly)
             piece.push_back(p[k]);

@@ -12,10 +12,9 @@ void EdgeCollider2D::Fields(FieldSet<EdgeCollider2D>& f) {
 }
 
 void EdgeCollider2D::DescribeShape(std::vector<float>& key) const {
-    for (Vec2 p : points) {
-        key.push_back(p.x);
-        key.push_back(p.y);
-    }
+    static_assert(sizeof(Vec2) == 2 * sizeof(float));
+    const float* raw = &points.data()->x;
+    key.insert(key.end(), raw, raw + 2 * points.size());
 }
 
 void EdgeCollider2D::BuildShapes(const ColliderBake& bake,
