@@ -166,6 +166,11 @@ def _draw_plain(canvas, shape):
         contours = [oriented(ellipse_points(cx, cy, ro, ro)), oriented(ellipse_points(cx, cy, ri, ri), False)]
         if "fill" in shape:
             canvas.fill_contours(contours, make_paint(shape["fill"]), mode)
+        if "outline" in shape:
+            w, c = shape["outline"]
+            for r in (ro, ri):
+                ring = [oriented(ellipse_points(cx, cy, r + w / 2, r + w / 2)), oriented(ellipse_points(cx, cy, max(0.1, r - w / 2), max(0.1, r - w / 2)), False)]
+                canvas.fill_contours(ring, make_paint(c), mode)
         return
     if "fill" in shape:
         contours = [oriented(outline_path(shape))]

@@ -2,7 +2,7 @@
 
 import importlib
 
-MODULES = ["sounds"]
+MODULES = ["sounds", "ui", "cars", "tools"]
 
 
 def load_assets():
