@@ -2,7 +2,7 @@
 
 import importlib
 
-MODULES = ["sounds", "ui", "cars", "tools"]
+MODULES = ["sounds", "ui", "cars", "tools", "scenes", "decor", "road", "service"]
 
 
 def load_assets():
