@@ -23,7 +23,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
 from assetgen import audio, draw, png  # noqa: E402
-from recipes import load_assets  # noqa: E402
+from recipes import load_assets, load_notes  # noqa: E402
 
 RESOURCES = os.path.join(ROOT, "assets", "resources")
 MANIFEST = os.path.join(HERE, "manifest.json")
@@ -52,6 +52,9 @@ def build(asset):
     if asset["kind"] == "wav":
         seed = zlib.crc32(path.encode())
         return {path + ".wav": audio.wav_bytes(audio.synthesize(asset["clip"], seed))}
+    if asset["kind"] == "json":
+        text = json.dumps(asset["data"], indent=2, sort_keys=True) + "\n"
+        return {path + asset.get("ext", ".json"): text.encode()}
     if asset["kind"] == "png":
         w, h = asset["size"]
         canvas = draw.render(w, h, asset["shapes"], asset.get("background"))
@@ -76,6 +79,8 @@ def docs_table(assets):
         for a in items:
             if a["kind"] == "wav":
                 kind = "wav, %.2f s%s" % (a["clip"]["dur"], ", loop" if a["clip"].get("loop") else "")
+            elif a["kind"] == "json":
+                kind = a.get("ext", ".json").lstrip(".")
             else:
                 kind = "png %dx%d" % tuple(a["size"])
                 if sprite_sidecar(a) is not None:
@@ -86,6 +91,8 @@ def docs_table(assets):
                 desc += " (sub-sprites: %s)" % ", ".join("#" + n for n in subs)
             out.append('| "%s" | %s | %s |' % (a["path"], kind, desc.replace("|", "/")))
         out.append("")
+    for note in load_notes():
+        out.append(note.strip() + "\n")
     return "\n".join(out)
 
 
@@ -134,6 +141,8 @@ def run_all(assets, jobs):
 
 
 def _cost(asset):
+    if asset["kind"] == "json":
+        return 1
     if asset["kind"] == "wav":
         return asset["clip"]["dur"] * 40000
     return asset["size"][0] * asset["size"][1] // 4

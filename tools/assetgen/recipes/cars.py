@@ -260,3 +260,44 @@ ASSETS = (
         ], "price tag of a locked car: cream tag with a coin; the price text goes right of the coin"),
     ]
 )
+
+
+# ---------------------------------------------------------------- face animation
+
+
+def _still(frame):
+    return {"clip": {"length": 0.1, "loop": False, "sprites": [{"path": "", "keys": [[0, "Cars/Face#" + frame]]}]}}
+
+
+def face_controller(blink):
+    """States named after the E_Animation triggers. Idle blinks when blink is
+    set; every other expression holds until the next trigger."""
+    states = {name: _still(name) for name in ("EyesClosed", "Fear", "Sad", "Happy")}
+    if blink:
+        states["Idle"] = {"clip": {"length": 3.2, "loop": True, "sprites": [{"path": "", "keys": [[0, "Cars/Face#Idle"], [3.0, "Cars/Face#EyesClosed"]]}]}}
+    else:
+        states["Idle"] = _still("Idle")
+    return {
+        "defaultState": "Idle",
+        "states": states,
+        "transitions": [{"from": "*", "trigger": t, "to": t} for t in ("Idle", "EyesClosed", "Fear", "Sad", "Happy")],
+    }
+
+
+ASSETS += [
+    {"path": "Cars/Face", "kind": "json", "ext": ".controller.json", "data": face_controller(True),
+     "desc": "face animator controller for a shown car: one state per E_Animation trigger, Idle blinks; the Animator sits on the face's own sprite object"},
+    {"path": "Cars/FaceRest", "kind": "json", "ext": ".controller.json", "data": face_controller(False),
+     "desc": "face animator controller for a reset car: the same states without blinking"},
+]
+
+NOTES = [
+    "### Car layout\n\n"
+    "All layers of a car share a 400x260 canvas with the pivot in its centre; positions below are canvas pixels from the top-left "
+    "(divide the offset from (200, 130) by 100 for local units, y up). Wheels are `Cars/Wheel` (radius 50 px) with a rim from "
+    "`Cars/Rims/` (64x64) on top; the face is a frame of `Cars/Face` (156x104).\n\n"
+    "| Car | Kind | Factory colour (`mc_startColor`) | Rear wheel | Front wheel | Face centre |\n|---|---|---|---|---|---|\n"
+    + "\n".join("| %s | %s | %s | (%d, %d) | (%d, %d) | (%d, %d) |" % (c["name"], c["kind"], c["color"], c["wheels"][0], WHEEL_Y, c["wheels"][1], WHEEL_Y, c["face"][0], c["face"][1]) for c in CARS)
+    + "\n\nDraw order, back to front: Shadow, Paint (tinted), Body, Windows, wheels and rims, face. "
+    "`Cars/Car_N/Preview` is that stack already drawn, in the factory colour."
+]

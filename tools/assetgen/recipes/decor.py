@@ -142,3 +142,8 @@ ASSETS = [
 ] + [
     sprite("Decor/Ornament_%d" % i, (128, 128), shapes, "sticker ornament %d: %s" % (i, name)) for i, (name, shapes) in enumerate(ORNAMENTS)
 ]
+
+NOTES = [
+    "### Palette\n\nThe paint panel's colours (the brush's `mc_color`, by index) as drawn on the swatches:\n\n| Index | Name | Colour |\n|---|---|---|\n"
+    + "\n".join("| %d | %s | %s |" % (i, name, col) for i, (name, col) in enumerate(PALETTE))
+]
