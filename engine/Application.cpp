@@ -2,9 +2,11 @@
 
 #include "engine/AudioSystem.h"
 #include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Resources.h"
+#include "engine/WindowBackend.h"
 
 #include <chrono>
 #include <cstdio>
@@ -17,22 +19,6 @@
 
 namespace eng {
 namespace fs = std::filesystem;
-
-namespace {
-
-class HeadlessBackend : public Backend {
-public:
-    explicit HeadlessBackend(double dt) : dt_(dt) {}
-    bool PumpEvents(Engine&) override { return true; }
-    double NextFrameSeconds() override { return dt_; }
-    void EndFrame(Engine&) override {}
-    bool windowed() const override { return false; }
-
-private:
-    double dt_;
-};
-
-}  // namespace
 
 fs::path DefaultDataDir(const std::string& appName) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / appName;
@@ -134,10 +120,9 @@ int RunApplication(int argc, char** argv, ApplicationDef def) {
 
     std::unique_ptr<Backend> backend;
     if (def.makeBackend) backend = def.makeBackend(engine, opt);
-    if (!backend) {
-        if (!opt.headless) Log::Info("Start: no window; running headless");
-        backend = std::make_unique<HeadlessBackend>(opt.dt);
-    }
+    // A window unless told otherwise; without a display, headless (one log line).
+    if (!backend && !opt.headless) backend = WindowBackend::Create(engine, opt);
+    if (!backend) backend = std::make_unique<HeadlessBackend>(engine, opt);
     // Sound only with a window; headless runs keep the silent timeline.
     if (backend->windowed()) engine.audio().OpenDevice();
     if (def.onStart) def.onStart(engine, opt);

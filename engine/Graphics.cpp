@@ -84,6 +84,20 @@ std::shared_ptr<Sprite> Graphics::LoadSprite(std::string_view path, std::string*
     if (auto it = sprites_.find(path); it != sprites_.end())
         return Report(it->second, error, false);
     std::string full(path);
+    if (full.starts_with("Builtin/")) {
+        Entry<Sprite> e;
+        e.value = MakeBuiltin(std::string_view(full).substr(8));
+        if (!e.value) {
+            e.error = "Graphics: no built-in sprite '" + full + "'; using the placeholder";
+            SpriteDef def;
+            def.texture = Texture::MakePlaceholder(full);
+            def.name = full;
+            e.value = Sprite::Create(def);
+        }
+        auto& slot = sprites_[full];
+        slot = std::move(e);
+        return Report(slot, error, true);
+    }
     size_t hash = full.find('#');
     std::string texPath = full.substr(0, hash);
     std::string sub = hash == std::string::npos ? std::string() : full.substr(hash + 1);
@@ -224,6 +238,55 @@ const std::shared_ptr<Sprite>& Graphics::particleSprite() {
     sd.name = "particle";
     particleSprite_ = Sprite::Create(sd);
     return particleSprite_;
+}
+
+std::shared_ptr<Sprite> Graphics::MakeBuiltin(std::string_view name) {
+    // Coverage of a shape at a pixel, sampled 4 x 4 for smooth edges.
+    auto paint = [](int size, auto inside) {
+        TextureDef def;
+        def.width = size;
+        def.height = size;
+        def.fill = {255, 255, 255, 0};
+        auto tex = std::make_shared<Texture>(def);
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                int hits = 0;
+                for (int sy = 0; sy < 4; ++sy) {
+                    for (int sx = 0; sx < 4; ++sx) {
+                        hits += inside(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4) ? 1 : 0;
+                    }
+                }
+                tex->SetPixel(x, y, {255, 255, 255, static_cast<std::uint8_t>(hits * 255 / 16)});
+            }
+        }
+        return tex;
+    };
+    SpriteDef def;
+    def.name = "Builtin/" + std::string(name);
+    if (name == "Square") {
+        def.texture = paint(8, [](float, float) { return true; });
+        def.texture->SetFilter(FilterMode::Point);
+        def.pixelsPerUnit = 8;
+    } else if (name == "Circle") {
+        def.texture = paint(128, [](float x, float y) {
+            float dx = x - 64, dy = y - 64;
+            return dx * dx + dy * dy <= 64.0f * 64.0f;
+        });
+        def.pixelsPerUnit = 128;
+    } else if (name == "RoundedRect") {
+        static constexpr float kSize = 64, kRadius = 24;
+        def.texture = paint(64, [](float x, float y) {
+            float cx = std::clamp(x, kRadius, kSize - kRadius);
+            float cy = std::clamp(y, kRadius, kSize - kRadius);
+            float dx = x - cx, dy = y - cy;
+            return dx * dx + dy * dy <= kRadius * kRadius;
+        });
+        def.pixelsPerUnit = 64;
+        def.border = {kRadius, kRadius, kRadius, kRadius};
+    } else {
+        return nullptr;
+    }
+    return Sprite::Create(def);
 }
 
 void Graphics::AddRenderer(Renderer* renderer) {

@@ -33,7 +33,10 @@ public:
     // "Cars/Body" -> resources/Cars/Body.png (or .jpg).
     std::shared_ptr<Texture> LoadTexture(std::string_view path, std::string* error = nullptr);
     // "Cars/Body" (the whole texture, or as its sidecar Cars/Body.sprite.json
-    // says) or "Ui/Icons#play" (a named sprite of the sheet).
+    // says) or "Ui/Icons#play" (a named sprite of the sheet). The engine's
+    // own white shapes need no file: "Builtin/Square" (1 unit),
+    // "Builtin/Circle" (1 unit across) and "Builtin/RoundedRect" (1 unit,
+    // nine-sliced with rounded corners); tint them with the renderer colour.
     std::shared_ptr<Sprite> LoadSprite(std::string_view path, std::string* error = nullptr);
     // "Fonts/Rounded" -> resources/Fonts/Rounded.ttf (.otf, .ttc).
     std::shared_ptr<Font> LoadFont(std::string_view path, std::string* error = nullptr);
@@ -64,6 +67,7 @@ private:
     };
     template <class T>
     std::shared_ptr<T> Report(const Entry<T>& e, std::string* error, bool fresh);
+    std::shared_ptr<Sprite> MakeBuiltin(std::string_view name);
     const SpriteSheet* SheetFor(const std::string& texturePath, const Texture& texture);
 
     Engine& engine_;

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/RenderSystem.h"
+#include "engine/ScreenshotQueue.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace eng {
+
+// Keys of the desktop window.
+struct WindowKeys {
+    static constexpr const char* kRotate = "F5";       // landscape <-> portrait
+    static constexpr const char* kScreenshot = "F12";  // saves screenshot-<frame>.png
+};
+
+// A resizable desktop window on the real clock. The mouse is finger 0 and
+// touch screens give fingers 1 and up; losing focus cancels every held
+// touch. F5 turns the screen between landscape and portrait (as a phone
+// does, changing the screen size and orientation code); F12 saves a
+// screenshot. Frames are paced by vsync, or slept to the clock's target
+// frame rate when vsync is not available.
+class WindowBackend : public Backend {
+public:
+    // Null (one log line) when there is no display or no window can open.
+    static std::unique_ptr<WindowBackend> Create(Engine& engine, const AppOptions& options);
+    ~WindowBackend() override;
+
+    bool PumpEvents(Engine& engine) override;
+    double NextFrameSeconds() override;
+    void EndFrame(Engine& engine) override;
+    bool windowed() const override { return true; }
+
+private:
+    WindowBackend(Engine& engine, const AppOptions& options, SDL_Window* window,
+                  SDL_Renderer* renderer, bool vsync);
+    void Handle(Engine& engine, const SDL_Event& e);
+    void SyncScreenSize(Engine& engine);
+    Vec2 ToScreen(float x, float y) const;
+    void QueueFinger(int finger, TouchPhase phase, Vec2 position);
+    void FlushFingers(Engine& engine);
+
+    SDL_Window* window_;
+    SDL_Renderer* sdlRenderer_;
+    bool vsync_;
+    std::unique_ptr<RenderSystem> render_;
+    ScreenshotQueue screenshots_;
+    std::uint64_t lastCounter_ = 0;
+    std::uint64_t frameStart_ = 0;
+    bool mouseDown_ = false;
+    bool screenshotKey_ = false;
+    // Touch screen fingers by SDL id; 0 is the mouse.
+    std::map<std::int64_t, int> fingerIds_;
+    // This frame's events per finger: a press, the last move, a release.
+    struct Pending {
+        bool began = false, ended = false, moved = false;
+        Vec2 beganAt, movedTo, endedAt;
+    };
+    std::map<int, Pending> pending_;
+};
+
+}  // namespace eng
