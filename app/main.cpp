@@ -1,20 +1,31 @@
-#include "DemoComponents.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "game/Autoplay.h"
 #include "game/GameComponents.h"
 #include "service/ServiceComponents.h"
 #include "service/core/desktop/DesktopPlugin.h"
+#include "service/standin/StandinService.h"
+
+#include <memory>
 
 int main(int argc, char** argv) {
+    std::unique_ptr<game::Autoplay> autoplay;
     eng::ApplicationDef def;
     def.registerComponents = [](eng::Engine& engine) {
         service::RegisterServiceComponents(engine.registry());
         game::RegisterGameComponents(engine.registry());
-        demo::RegisterDemoComponents(engine.registry());
     };
-    def.onStart = [](eng::Engine& /*engine*/, const eng::AppOptions& opt) {
+    def.onStart = [&autoplay](eng::Engine& engine, const eng::AppOptions& options) {
         // Without a player the desktop ads close by themselves.
-        service::DesktopPlugin::SetPlayerPresent(!opt.headless && !opt.autoplay);
+        service::DesktopPlugin::SetPlayerPresent(!options.headless && !options.autoplay);
+        service::standin::Install();
+        if (options.autoplay) {
+            autoplay = std::make_unique<game::Autoplay>(engine);
+            engine.AddSystem(autoplay.get());
+        }
+    };
+    def.onStop = [&autoplay](eng::Engine& engine) {
+        if (autoplay) engine.RemoveSystem(autoplay.get());
     };
     return eng::RunApplication(argc, argv, std::move(def));
 }

@@ -1,9 +1,40 @@
 #include "game/GameComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "game/cars/C_Car.h"
+#include "game/cars/C_CarController.h"
+#include "game/cars/C_Coint.h"
+#include "game/core/C_Button.h"
+#include "game/core/C_Fader.h"
+#include "game/core/C_FirstScene.h"
+#include "game/core/C_GameMananger.h"
+#include "game/core/C_Help.h"
+#include "game/core/C_MG_Placeholder.h"
+#include "game/core/C_MG_Start.h"
+#include "game/core/C_Particle.h"
+#include "game/core/C_Sound.h"
+#include "game/core/C_TouchController.h"
+#include "game/core/C_UI.h"
+#include "game/decor/C_MG_Decor.h"
 
 namespace game {
 
-void RegisterGameComponents(eng::ComponentRegistry& /*registry*/) {}
+void RegisterGameComponents(eng::ComponentRegistry& registry) {
+    registry.Register<C_FirstScene>("C_FirstScene");
+    registry.Register<C_GameMananger>("C_GameMananger");
+    registry.Register<C_TouchController>("C_TouchController");
+    registry.Register<C_UI>("C_UI");
+    registry.Register<C_Button>("C_Button");
+    registry.Register<C_Sound>("C_Sound");
+    registry.Register<C_Fader>("C_Fader");
+    registry.Register<C_Help>("C_Help");
+    registry.Register<C_Particle>("C_Particle");
+    registry.Register<C_MG_Start>("C_MG_Start");
+    registry.Register<C_MG_Placeholder>("C_MG_Placeholder");
+    registry.Register<C_MG_Decor>("C_MG_Decor");
+    registry.Register<C_CarController>("C_CarController");
+    registry.Register<C_Car>("C_Car");
+    registry.Register<C_Coint>("C_Coint");
+}
 
 }  // namespace game

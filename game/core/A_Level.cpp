@@ -1,0 +1,11 @@
+#include "game/core/A_Level.h"
+
+#include "engine/GameObject.h"
+
+namespace game {
+
+void A_Level::f_Init() {
+    gameObject().SetActive(false);
+}
+
+}  // namespace game

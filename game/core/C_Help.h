@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Curve.h"
+#include "engine/FieldLoad.h"
+#include "engine/Math.h"
+
+namespace eng {
+class Transform;
+}
+
+namespace game {
+
+// The help hand: a bobbing arrow that points the child to where a tool should
+// go. Stand-in until the engine's particles land: the glitter ring is missing.
+class C_Help : public eng::Behaviour {
+public:
+    eng::Transform* mt_trans = nullptr;  // the help object, moved to the target
+    eng::Transform* mt_arrow = nullptr;  // the arrow, a child that bobs
+    eng::Curve ac_helpMuve;
+    inline static C_Help* mc_this = nullptr;
+
+    static void Fields(eng::FieldSet<C_Help>& f);
+
+    virtual void f_Init();
+    void f_SetHelp(eng::Vec2 _pos, float _radius);
+    void f_SetDiactiv();
+
+protected:
+    void OnCreate() override;
+    void OnRemove() override;
+
+private:
+    eng::Sequence IEHelp();
+};
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "game/core/C_MG_Start.h"
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "game/cars/C_CarController.h"
+#include "game/cars/C_Coint.h"
+#include "game/core/C_Sound.h"
+#include "game/core/C_UI.h"
+
+namespace game {
+
+void C_MG_Start::Fields(eng::FieldSet<C_MG_Start>& f) {
+    f.Add("c_coint", &C_MG_Start::c_coint);
+}
+
+A_Level* C_MG_Start::f_ActivLevel() {
+    if (c_coint) c_coint->f_Init();
+    if (C_UI::mc_this) C_UI::mc_this->m_countRoad = 0;
+    if (eng::Camera* camera = engine().MainCamera()) camera->transform().SetPosition({0, 0, -10});
+    gameObject().SetActive(true);
+    if (C_Sound::mc_this) C_Sound::mc_this->f_BG(0);
+    StartSequence(IEActivLevel(), "IEActivLevel");
+    return this;
+}
+
+eng::Sequence C_MG_Start::IEActivLevel() {
+    C_UI* ui = C_UI::mc_this;
+    if (ui) ui->f_ActivButton(true, 1);
+    if (c_coint) c_coint->f_Activ(true, true);
+    co_await eng::WaitSeconds{0.1f};
+    if (C_CarController::mc_this) C_CarController::mc_this->f_ChoiseCar(0);
+    if (ui) {
+        ui->f_ActivButton(true, 3);
+        ui->f_ActivButton(true, 4);
+    }
+    co_await eng::WaitSeconds{0.1f};
+    if (ui) {
+        ui->f_ActivButton(true, 0);
+        ui->m_clik = true;
+    }
+}
+
+eng::Sequence C_MG_Start::IEDiactivLevel() {
+    if (c_coint) c_coint->f_Activ(false, true);
+    if (C_UI* ui = C_UI::mc_this) {
+        for (int slot : {0, 1, 3, 4})
+            ui->f_ActivButton(false, slot);
+    }
+    co_await eng::WaitFrame{};
+}
+
+}  // namespace game

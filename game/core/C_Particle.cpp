@@ -1,0 +1,34 @@
+#include "game/core/C_Particle.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "game/core/C_Sound.h"
+
+namespace game {
+
+void C_Particle::Fields(eng::FieldSet<C_Particle>& f) {
+    f.Add("mt_trans", &C_Particle::mt_trans);
+}
+
+void C_Particle::f_Init() {
+    if (!mc_this) mc_this = this;
+    if (mt_trans) mt_trans->gameObject().SetActive(false);
+}
+
+void C_Particle::OnRemove() {
+    if (mc_this == this) mc_this = nullptr;
+}
+
+void C_Particle::f_SetParticle(eng::Vec2 _pos) {
+    if (!mt_trans) {
+        eng::Log::Error("C_Particle: f_SetParticle: ERROR : no effect object (mt_trans)");
+        return;
+    }
+    // Hidden and shown again so that a running burst restarts at the new place.
+    mt_trans->gameObject().SetActive(false);
+    mt_trans->SetPosition({_pos.x, _pos.y, mt_trans->position().z});
+    mt_trans->gameObject().SetActive(true);
+    if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(3, true);
+}
+
+}  // namespace game

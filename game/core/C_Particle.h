@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/FieldLoad.h"
+#include "engine/Math.h"
+
+namespace eng {
+class Transform;
+}
+
+namespace game {
+
+// The one-shot burst played where a fault has just been fixed: an effect object
+// that plays when it is shown, moved and shown again for every burst.
+class C_Particle : public eng::Behaviour {
+public:
+    eng::Transform* mt_trans = nullptr;  // the effect's object
+    inline static C_Particle* mc_this = nullptr;
+
+    static void Fields(eng::FieldSet<C_Particle>& f);
+
+    virtual void f_Init();
+    void f_SetParticle(eng::Vec2 _pos);
+
+protected:
+    void OnRemove() override;
+};
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/FieldLoad.h"
+#include "game/core/E_Button.h"
+#include "game/core/LifeToken.h"
+
+#include <vector>
+
+namespace eng {
+class Transform;
+}
+
+namespace game {
+
+class C_Button;
+
+// The game's button board: the buttons by slot, the two screen-edge anchors
+// they hang on, the action of every button, the input gate and the count of
+// road trips.
+class C_UI : public eng::Behaviour {
+public:
+    std::vector<C_Button*> c_button;  // by slot; slots may be empty
+    eng::Transform* mt_leftAnchor = nullptr;
+    eng::Transform* mt_rightAnchor = nullptr;
+    // The input gate: a new touch can pick an object only while it is open.
+    bool m_clik = false;
+    int m_countRoad = 0;  // road trips since the menu was last shown
+    inline static C_UI* mc_this = nullptr;
+
+    static void Fields(eng::FieldSet<C_UI>& f);
+
+    virtual void f_Init();
+    void f_ActivButton(bool _activ, int _idButton);
+    void f_Clik(E_Button _enum);
+
+    // The button in a slot, or null.
+    C_Button* f_GetButton(int _idButton) const;
+
+protected:
+    void OnRemove() override;
+    // Keeps the anchors on the screen edges when the window turns or resizes.
+    void Update() override;
+
+private:
+    void f_PlaceAnchors();
+    void f_ClikQuit();
+    void f_ClikRate();
+    void f_ClikDecor(int _idInstrument);
+
+    int m_placedWidth = 0;
+    int m_placedHeight = 0;
+    LifeToken m_life;
+};
+
+}  // namespace game

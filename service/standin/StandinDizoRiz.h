@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "service/ads/IDizoRiz.h"
+
+namespace service::standin {
+
+// Stands in for the ads facade: no banner, and every interstitial request ends
+// at once as if interstitials were not used.
+class StandinDizoRiz : public eng::Component, public IDizoRiz {
+public:
+    bool BannerShow() override { return false; }
+    void BannerSetFon(bool _isShow) override { m_isBackground = _isShow; }
+    void InterstitialShow(DL_OnInterstitialBeforeShow _onInterstitialBeforeShow,
+                          DL_OnInterstitialClosed _onInterstitialClosed) override;
+
+    bool m_isBackground = false;
+
+protected:
+    void OnCreate() override;
+    void OnRemove() override;
+};
+
+}  // namespace service::standin

@@ -1,0 +1,34 @@
+#include "service/standin/StandinService.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "service/core/ZeloCenter.h"
+#include "service/standin/StandinCenter.h"
+#include "service/standin/StandinDizoRiz.h"
+#include "service/standin/StandinFader.h"
+
+namespace service::standin {
+
+eng::GameObject* Build(eng::Engine& engine) {
+    eng::GameObject* object = engine.CreateObject("ZeloCenter");
+    object->SetPersistent(true);
+    object->transform().SetPosition({0, 10, 0});
+    object->AddComponent<StandinCenter>();
+    object->AddComponent<StandinDizoRiz>();
+    object->AddComponent<StandinFader>();
+    return object;
+}
+
+void Install() {
+    ZeloCenter::SetCreator([](DL_OnZeloResult onResult) {
+        eng::Engine& engine = eng::Engine::Get();
+        Build(engine);
+        eng::Log::Info("ZeloCenter: stand-in service center created");
+        engine.mainThreadQueue().Post([onResult = std::move(onResult)] {
+            if (onResult) onResult(EZeloResult::_INSTA);
+        });
+    });
+}
+
+}  // namespace service::standin
