@@ -6,10 +6,6 @@
 
 namespace game {
 
-void C_CarController::Fields(eng::FieldSet<C_CarController>& f) {
-    f.Add("c_car", &C_CarController::c_car);
-}
-
 void C_CarController::OnRemove() {
     if (mc_this == this) mc_this = nullptr;
 }

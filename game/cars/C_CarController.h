@@ -2,12 +2,11 @@
 
 #include "engine/Behaviour.h"
 #include "engine/FieldLoad.h"
+#include "game/cars/C_Car.h"
 
 #include <vector>
 
 namespace game {
-
-class C_Car;
 
 // The car catalogue and the selected car. Stand-in until the car and coin
 // game is built: every car is open, nothing is bought, no buy panel.
@@ -18,7 +17,10 @@ public:
     int m_idCar = 0;
     inline static C_CarController* mc_this = nullptr;
 
-    static void Fields(eng::FieldSet<C_CarController>& f);
+    template <class T>
+    static void Fields(eng::FieldSet<T>& f) {
+        f.Add("c_car", &C_CarController::c_car);
+    }
 
     virtual void f_Init();
     // Shows the car _direction steps from the selected one in the menu.

@@ -10,10 +10,6 @@
 
 namespace game {
 
-void C_Fader::Fields(eng::FieldSet<C_Fader>& f) {
-    f.Add("ac_color", &C_Fader::ac_color);
-}
-
 void C_Fader::OnCreate() {
     if (!mc_this) mc_this = this;
     if (ac_color.Empty()) {

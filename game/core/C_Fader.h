@@ -25,7 +25,10 @@ public:
     float m_step = 0;     // 0 clear .. 1 black
     inline static C_Fader* mc_this = nullptr;
 
-    static void Fields(eng::FieldSet<C_Fader>& f);
+    template <class T>
+    static void Fields(eng::FieldSet<T>& f) {
+        f.Add("ac_color", &C_Fader::ac_color);
+    }
 
     virtual void f_Init();
     void f_Show(f_ActivWorkFader _onFaderShow);

@@ -7,10 +7,6 @@
 
 namespace game {
 
-void C_Help::Fields(eng::FieldSet<C_Help>& f) {
-    f.Add("mt_trans", &C_Help::mt_trans).Add("mt_arrow", &C_Help::mt_arrow);
-}
-
 void C_Help::OnCreate() {
     if (!mt_trans) mt_trans = &transform();
 }

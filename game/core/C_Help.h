@@ -4,10 +4,7 @@
 #include "engine/Curve.h"
 #include "engine/FieldLoad.h"
 #include "engine/Math.h"
-
-namespace eng {
-class Transform;
-}
+#include "engine/Transform.h"
 
 namespace game {
 
@@ -20,7 +17,10 @@ public:
     eng::Curve ac_helpMuve;
     inline static C_Help* mc_this = nullptr;
 
-    static void Fields(eng::FieldSet<C_Help>& f);
+    template <class T>
+    static void Fields(eng::FieldSet<T>& f) {
+        f.Add("mt_trans", &C_Help::mt_trans).Add("mt_arrow", &C_Help::mt_arrow);
+    }
 
     virtual void f_Init();
     void f_SetHelp(eng::Vec2 _pos, float _radius);

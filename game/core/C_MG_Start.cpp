@@ -10,10 +10,6 @@
 
 namespace game {
 
-void C_MG_Start::Fields(eng::FieldSet<C_MG_Start>& f) {
-    f.Add("c_coint", &C_MG_Start::c_coint);
-}
-
 A_Level* C_MG_Start::f_ActivLevel() {
     if (c_coint) c_coint->f_Init();
     if (C_UI::mc_this) C_UI::mc_this->m_countRoad = 0;

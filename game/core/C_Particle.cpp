@@ -6,10 +6,6 @@
 
 namespace game {
 
-void C_Particle::Fields(eng::FieldSet<C_Particle>& f) {
-    f.Add("mt_trans", &C_Particle::mt_trans);
-}
-
 void C_Particle::f_Init() {
     if (!mc_this) mc_this = this;
     if (mt_trans) mt_trans->gameObject().SetActive(false);

@@ -3,10 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/FieldLoad.h"
 #include "engine/Math.h"
-
-namespace eng {
-class Transform;
-}
+#include "engine/Transform.h"
 
 namespace game {
 
@@ -17,7 +14,10 @@ public:
     eng::Transform* mt_trans = nullptr;  // the effect's object
     inline static C_Particle* mc_this = nullptr;
 
-    static void Fields(eng::FieldSet<C_Particle>& f);
+    template <class T>
+    static void Fields(eng::FieldSet<T>& f) {
+        f.Add("mt_trans", &C_Particle::mt_trans);
+    }
 
     virtual void f_Init();
     void f_SetParticle(eng::Vec2 _pos);

@@ -14,12 +14,6 @@
 
 namespace game {
 
-void C_UI::Fields(eng::FieldSet<C_UI>& f) {
-    f.Add("c_button", &C_UI::c_button)
-        .Add("mt_leftAnchor", &C_UI::mt_leftAnchor)
-        .Add("mt_rightAnchor", &C_UI::mt_rightAnchor);
-}
-
 void C_UI::OnRemove() {
     m_life.End();
     if (mc_this == this) mc_this = nullptr;

@@ -2,18 +2,13 @@
 
 #include "engine/Behaviour.h"
 #include "engine/FieldLoad.h"
+#include "game/core/C_Button.h"
 #include "game/core/E_Button.h"
 #include "game/core/LifeToken.h"
 
 #include <vector>
 
-namespace eng {
-class Transform;
-}
-
 namespace game {
-
-class C_Button;
 
 // The game's button board: the buttons by slot, the two screen-edge anchors
 // they hang on, the action of every button, the input gate and the count of
@@ -28,7 +23,12 @@ public:
     int m_countRoad = 0;  // road trips since the menu was last shown
     inline static C_UI* mc_this = nullptr;
 
-    static void Fields(eng::FieldSet<C_UI>& f);
+    template <class T>
+    static void Fields(eng::FieldSet<T>& f) {
+        f.Add("c_button", &C_UI::c_button)
+            .Add("mt_leftAnchor", &C_UI::mt_leftAnchor)
+            .Add("mt_rightAnchor", &C_UI::mt_rightAnchor);
+    }
 
     virtual void f_Init();
     void f_ActivButton(bool _activ, int _idButton);

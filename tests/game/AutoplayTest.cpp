@@ -1,0 +1,57 @@
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "game/Autoplay.h"
+#include "game/cars/C_CarController.h"
+#include "game/core/A_Level.h"
+#include "game/core/C_GameMananger.h"
+#include "game/core/C_UI.h"
+#include "game/support/GameScene.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::CenterAnswer;
+using testing_support::GameScene;
+
+// The app's run from its first scene, answered like the stand-in service.
+struct AppRun : GameScene {
+    AppRun() : GameScene(CenterAnswer::Insta) { e->LoadScene(0); }
+    bool InGarage() {
+        auto* manager = game::C_GameMananger::mc_this;
+        return manager && manager->f_GetLevelId(manager->a_usedLevel) == 1 &&
+               !manager->isSwitching() && manager->a_usedLevel->gameObject().activeSelf();
+    }
+};
+
+TEST(AppTaps, TheScriptedTapsReachTheGarage) {
+    auto text = eng::Resources::ReadFile(TG_TEST_FIXTURES_DIR "/menu_to_garage.txt");
+    ASSERT_TRUE(text);
+    eng::InputScriptResult script = eng::ParseInputScript(*text);
+    ASSERT_TRUE(script.ok) << script.error;
+    AppRun run;
+    run.e->input().SetScript(script.events);
+    run.e.Steps(90);
+    EXPECT_EQ(game::C_CarController::mc_this->m_idCar, 1);  // the right arrow
+    run.e.Steps(90);
+    EXPECT_EQ(run.level(), 0);
+    run.e.Steps(420);
+    EXPECT_TRUE(run.InGarage());
+    // Right, then left: back on the first car.
+    EXPECT_EQ(game::C_CarController::mc_this->m_idCar, 0);
+}
+
+TEST(AppTaps, AutoplayReachesTheGarage) {
+    AppRun run;
+    game::Autoplay autoplay(*run.e);
+    run.e->AddSystem(&autoplay);
+    EXPECT_TRUE(run.StepUntil([&] { return run.InGarage(); }, 900));
+    EXPECT_EQ(autoplay.taps(), 3);
+    // And back in the menu, again and again.
+    EXPECT_TRUE(run.StepUntil([&] { return run.level() == 0 && run.ui().m_clik; }, 600));
+    run.e->RemoveSystem(&autoplay);
+}
+
+}  // namespace

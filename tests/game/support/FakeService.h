@@ -1,0 +1,92 @@
+#pragma once
+
+#include "service/ads/IDizoRiz.h"
+#include "service/core/IZeloCenter.h"
+#include "service/core/IZeloCenterExtra.h"
+#include "service/ui/IFader.h"
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// How the fake center answers ZeloCenter::Create.
+enum class CenterAnswer { Present, Insta, AlreadyInstalled, Error, Never };
+
+// The service layer as the game sees it, with every answer under the test's
+// control. Installs itself on construction (the center only once Create is
+// answered, unless Present) and clears every slot on destruction.
+class FakeService {
+public:
+    class Center : public service::IZeloCenter, public service::IZeloCenterExtra {
+    public:
+        explicit Center(FakeService& owner) : owner_(owner) {}
+        bool GetMusic() override { return music; }
+        bool GetSound() override { return sound; }
+        void LoadScenaSetting(service::DL_OnZeloSettingClosed onClosed,
+                              service::DL_OnZeloDone onFinish) override;
+        void AppQuit() override;
+        void AppQuitTry(service::DL_OnButtonResponce onResponse) override;
+
+        bool music = true;
+        bool sound = true;
+        service::DL_OnZeloSettingClosed settingClosed;
+        service::DL_OnZeloDone settingFinish;
+        service::DL_OnButtonResponce quitAnswer;
+        int quitTries = 0;
+        int appQuits = 0;
+
+    private:
+        FakeService& owner_;
+    };
+
+    class Fader : public service::IFader {
+    public:
+        explicit Fader(FakeService& owner) : owner_(owner) {}
+        void StartingFrom50(service::OnFader onFader100) override;
+        service::OnFader pending;
+
+    private:
+        FakeService& owner_;
+    };
+
+    class Ads : public service::IDizoRiz {
+    public:
+        explicit Ads(FakeService& owner) : owner_(owner) {}
+        bool BannerShow() override;
+        void BannerSetFon(bool isShow) override;
+        void InterstitialShow(service::DL_OnInterstitialBeforeShow beforeShow,
+                              service::DL_OnInterstitialClosed closed) override;
+
+        bool bannerShown = true;
+        bool fon = false;
+        // false: the closed callback comes at once (interstitials off).
+        bool holdInterstitial = false;
+        int interstitials = 0;
+        service::DL_OnInterstitialBeforeShow beforeShow;
+        service::DL_OnInterstitialClosed closed;
+
+    private:
+        FakeService& owner_;
+    };
+
+    explicit FakeService(CenterAnswer answer = CenterAnswer::Present);
+    ~FakeService();
+    FakeService(const FakeService&) = delete;
+    FakeService& operator=(const FakeService&) = delete;
+
+    Center center{*this};
+    Fader fader{*this};
+    Ads ads{*this};
+    // Every call the game made, in order ("StartingFrom50", "BannerShow" ...),
+    // also written to *sink when set.
+    std::vector<std::string> calls;
+    std::vector<std::string>* sink = nullptr;
+    void Record(const std::string& call);
+    int creates = 0;
+
+private:
+    CenterAnswer answer_;
+};
+
+}  // namespace testing_support
