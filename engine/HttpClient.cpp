@@ -148,7 +148,11 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback callback) {
     if (!hasExpect) t->headers = curl_slist_append(t->headers, "Expect:");
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
 
-    if (request.method == HttpMethod::Post) {
+    if (request.method == HttpMethod::Post && request.form.empty()) {
+        // A multipart body without parts is malformed; send an empty body.
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, 0L);
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, "");
+    } else if (request.method == HttpMethod::Post) {
         t->mime = curl_mime_init(e);
         for (const FormField& f : request.form) {
             curl_mimepart* part = curl_mime_addpart(t->mime);

@@ -43,7 +43,8 @@ struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;  // http or https only
     std::vector<HttpHeader> headers;
-    // For a POST: the body is a multipart form of these fields, in this order.
+    // For a POST: the body is a multipart form of these fields, in this order
+    // (empty when there are none).
     std::vector<FormField> form;
     HttpLimits limits;
 };

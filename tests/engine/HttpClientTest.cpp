@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Gzip.h"
 #include "engine/Log.h"
+#include "support/HttpWait.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@ using eng::HttpClient;
 using eng::HttpMethod;
 using eng::HttpRequest;
 using eng::HttpResponse;
+using testing_support::Fetch;
+using testing_support::PollUntil;
 
 // A loopback server with one route per behaviour the client must handle.
 class LoopbackServer {
@@ -114,18 +117,6 @@ private:
     std::condition_variable cv_;
     bool released_ = false;
 };
-
-// Polls until the callback ran, with a wall-clock guard.
-std::optional<HttpResponse> Fetch(HttpClient& client, HttpRequest request) {
-    std::optional<HttpResponse> result;
-    client.Send(std::move(request), [&](const HttpResponse& r) { result = r; });
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!result && std::chrono::steady_clock::now() < deadline) {
-        client.Poll();
-        if (!result) client.WaitForActivity(5);
-    }
-    return result;
-}
 
 HttpRequest Get(std::string url) {
     HttpRequest r;
@@ -330,11 +321,7 @@ TEST_F(HttpClientTest, CancelAllFromACompletionDropsTheRest) {
             client.CancelAll();
         });
     }
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (calls == 0 && std::chrono::steady_clock::now() < deadline) {
-        client.Poll();
-        client.WaitForActivity(5);
-    }
+    PollUntil(client, [&] { return calls > 0; });
     for (int i = 0; i < 10; ++i)
         client.Poll();
     EXPECT_EQ(calls, 1);

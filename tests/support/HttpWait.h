@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/HttpClient.h"
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace testing_support {
+
+// Polls `client` until `done` answers true or `seconds` of wall-clock time
+// passed; answers `done()`.
+inline bool PollUntil(eng::HttpClient& client, const std::function<bool()>& done,
+                      double seconds = 20) {
+    auto deadline = std::chrono::steady_clock::now() +
+                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double>(seconds));
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        client.Poll();
+        if (!done()) client.WaitForActivity(5);
+    }
+    return done();
+}
+
+// One exchange, waited for; nullopt when it did not end in time.
+inline std::optional<eng::HttpResponse> Fetch(eng::HttpClient& client, eng::HttpRequest request) {
+    std::optional<eng::HttpResponse> result;
+    client.Send(std::move(request), [&](const eng::HttpResponse& r) { result = r; });
+    PollUntil(client, [&] { return result.has_value(); });
+    return result;
+}
+
+}  // namespace testing_support
