@@ -4,6 +4,7 @@
 #include "game/GameComponents.h"
 #include "service/ServiceComponents.h"
 #include "service/core/desktop/DesktopPlugin.h"
+#include "service/net/NetSettings.h"
 #include "service/standin/StandinService.h"
 
 #include <memory>
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     def.onStart = [&autoplay](eng::Engine& engine, const eng::AppOptions& options) {
         // Without a player the desktop ads close by themselves.
         service::DesktopPlugin::SetPlayerPresent(!options.headless && !options.autoplay);
+        // --server points every service request at one base (the dev server).
+        service::NetSettings::SetServerOverride(options.serverUrl);
         service::standin::Install();
         if (options.autoplay) {
             autoplay = std::make_unique<game::Autoplay>(engine);

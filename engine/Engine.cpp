@@ -7,6 +7,7 @@
 #include "engine/EngineComponents.h"
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/Physics2D.h"
 #include "engine/Platform.h"
@@ -40,6 +41,9 @@ Engine::Engine(EngineDef def) : scheduler_(clock_), resources_(def.assetsDir), p
     screen_.SetSize(def.screenWidth, def.screenHeight);
     platform_ = def.platform ? std::move(def.platform) : std::make_unique<RecordingPlatform>();
     prefs_.Load();
+    // HTTP first: its poll is the frame's I/O.
+    http_ = std::make_unique<HttpClient>();
+    AddSystem(http_.get());
     audio_ = std::make_unique<AudioSystem>(*this);
     AddSystem(audio_.get());
     graphics_ = std::make_unique<Graphics>(*this);

@@ -23,6 +23,7 @@
 namespace eng {
 
 class AudioSystem;
+class HttpClient;
 class Behaviour;
 class BoxCollider;
 class Camera;
@@ -108,6 +109,7 @@ public:
     // Drawing resources and the live renderers.
     Graphics& graphics() { return *graphics_; }
     Physics2D& physics2D() { return *physics2D_; }
+    HttpClient& http() { return *http_; }
     void SetPlatform(std::unique_ptr<IPlatform> platform);
 
     // Systems take part in the frame in the order added; the engine does not
@@ -157,6 +159,7 @@ private:
     std::vector<EngineSystem*> systems_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<Physics2D> physics2D_;
+    std::unique_ptr<HttpClient> http_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;  // creation order; null once removed

@@ -224,6 +224,8 @@ bool DevServer::Start() {
             res.set_content("unknown path", "text/plain");
             return;
         }
+        // A rule's delay comes before whatever it does.
+        if (fault && fault->delayMs > 0) st.Sleep(fault->delayMs);
         switch (kind) {
             case FaultKind::Status500:
             case FaultKind::Status404:
@@ -246,9 +248,6 @@ bool DevServer::Start() {
                 res.set_content(std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03garbage", 17),
                                 "application/octet-stream");
                 return;
-            case FaultKind::Delay:
-                st.Sleep(fault->delayMs);
-                break;
             default:
                 break;
         }

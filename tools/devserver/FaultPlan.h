@@ -25,6 +25,7 @@ enum class FaultKind {
 
 // A fault for the requests to one path (exact, without the query), from
 // attempt `first` (1-based, counted per path) for `count` attempts (<= 0: all).
+// Any fault waits delayMs first.
 struct FaultRule {
     std::string path;
     FaultKind kind = FaultKind::None;
