@@ -141,11 +141,18 @@ void NetRequest::SendEventLoadFailed(EAdNetworkType::E _eAdNetworkType, EAdUnitT
     SendTo(Commands::_EVENT_LOAD_FAILED, std::move(p));
 }
 
-void NetRequest::SendEventShowing(EAdNetworkType::E _eAdNetworkType, EAdUnitType::E _eAdUnitType,
-                                  int _adUnitPrice, int _ruleId, const std::string& _zeloAdId) {
+void NetRequest::SendRuleEvent(Commands::E command, EAdNetworkType::E _eAdNetworkType,
+                               EAdUnitType::E _eAdUnitType, int _adUnitPrice, int _ruleId,
+                               const std::string& _zeloAdId) {
     PostParams p = SendEventDefault(_eAdNetworkType, _adUnitPrice, _zeloAdId, _eAdUnitType);
     AddPostParams(p, Keys::_ID_RULE, _ruleId);
-    SendTo(Commands::_EVENT_SHOWING, std::move(p));
+    SendTo(command, std::move(p));
+}
+
+void NetRequest::SendEventShowing(EAdNetworkType::E _eAdNetworkType, EAdUnitType::E _eAdUnitType,
+                                  int _adUnitPrice, int _ruleId, const std::string& _zeloAdId) {
+    SendRuleEvent(Commands::_EVENT_SHOWING, _eAdNetworkType, _eAdUnitType, _adUnitPrice, _ruleId,
+                  _zeloAdId);
 }
 
 void NetRequest::SendEventShowingError(EAdNetworkType::E _eAdNetworkType, int _adUnitPrice,
@@ -158,9 +165,8 @@ void NetRequest::SendEventShowingError(EAdNetworkType::E _eAdNetworkType, int _a
 
 void NetRequest::SendEventClick(EAdNetworkType::E _eAdNetworkType, EAdUnitType::E _eAdUnitType,
                                 int _adUnitPrice, int _ruleId, const std::string& _zeloAdId) {
-    PostParams p = SendEventDefault(_eAdNetworkType, _adUnitPrice, _zeloAdId, _eAdUnitType);
-    AddPostParams(p, Keys::_ID_RULE, _ruleId);
-    SendTo(Commands::_EVENT_CLICK, std::move(p));
+    SendRuleEvent(Commands::_EVENT_CLICK, _eAdNetworkType, _eAdUnitType, _adUnitPrice, _ruleId,
+                  _zeloAdId);
 }
 
 void NetRequest::SendEventRewarded(DL_OnReceive onReceive, EAdNetworkType::E _eAdNetworkType,

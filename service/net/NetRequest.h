@@ -95,6 +95,10 @@ private:
     PostParams GetPostInitOrGs(EAdUnitType::E _eAdUnitType, bool _isQueueReset) const;
     void CrashSend(const std::string& _className, const std::string& _methodName,
                    const std::string& _code, const std::string& _messageCodeError, bool isWarning);
+    // The ad event fields and "RuleId" (showing and click).
+    void SendRuleEvent(Commands::E command, EAdNetworkType::E _eAdNetworkType,
+                       EAdUnitType::E _eAdUnitType, int _adUnitPrice, int _ruleId,
+                       const std::string& _zeloAdId);
     void SendTo(Commands::E command, PostParams params, DL_OnReceive onReceive = {},
                 std::any extra = {});
 

@@ -42,6 +42,15 @@ Fields Scenario(const char* test, const char* adType, const char* reset) {
                              {"ResetQueue", reset}});
 }
 
+// The ad event fields (an empty ad id is not sent), then `extra`.
+Fields AdEvent(const char* network, const char* price, const char* adId, const char* adType,
+               const std::string& time, const Fields& extra = {}) {
+    Fields f = Concat(kDefault, {{"AdNetworkId", network}, {"AdPriceLevel", price}});
+    if (*adId) f.push_back({"ZeloAdId", adId});
+    f = Concat(f, {{"BundleVer", "42"}, {"AdTypeId", adType}, {"T", time}, {"SDKVerC", "6.1.1.6"}});
+    return Concat(f, extra);
+}
+
 class NetRequestTest : public NetFixture {
 protected:
     // Runs a builder and answers the one request it sent to `path`.
@@ -95,28 +104,14 @@ const std::vector<BuilderCase>& Cases() {
         {"loaded, empty ad id left out",
          [](auto& n) { n.SendEventLoaded(EAdNetworkType::_ADMOB, EAdUnitType::_BANNER, 2, ""); },
          "/events/api/ETAdLoaded",
-         [](const std::string& t) {
-             return Concat(kDefault, {{"AdNetworkId", "3"},
-                                      {"AdPriceLevel", "2"},
-                                      {"BundleVer", "42"},
-                                      {"AdTypeId", "0"},
-                                      {"T", t},
-                                      {"SDKVerC", "6.1.1.6"}});
-         }},
+         [](const std::string& t) { return AdEvent("3", "2", "", "0", t); }},
         {"load failed",
          [](auto& n) {
              n.SendEventLoadFailed(EAdNetworkType::_IRON_SOURCE, EAdUnitType::_REWARD, 0, "z9", 3);
          },
          "/events/api/ETLoadFailed",
          [](const std::string& t) {
-             return Concat(kDefault, {{"AdNetworkId", "8"},
-                                      {"AdPriceLevel", "0"},
-                                      {"ZeloAdId", "z9"},
-                                      {"BundleVer", "42"},
-                                      {"AdTypeId", "2"},
-                                      {"T", t},
-                                      {"SDKVerC", "6.1.1.6"},
-                                      {"ErrorType", "3"}});
+             return AdEvent("8", "0", "z9", "2", t, {{"ErrorType", "3"}});
          }},
         {"showing",
          [](auto& n) {
@@ -125,14 +120,7 @@ const std::vector<BuilderCase>& Cases() {
          },
          "/events/api/ETShow",
          [](const std::string& t) {
-             return Concat(kDefault, {{"AdNetworkId", "0"},
-                                      {"AdPriceLevel", "1"},
-                                      {"ZeloAdId", "ad-7"},
-                                      {"BundleVer", "42"},
-                                      {"AdTypeId", "1"},
-                                      {"T", t},
-                                      {"SDKVerC", "6.1.1.6"},
-                                      {"RuleId", "12"}});
+             return AdEvent("0", "1", "ad-7", "1", t, {{"RuleId", "12"}});
          }},
         {"show error",
          [](auto& n) {
@@ -141,13 +129,7 @@ const std::vector<BuilderCase>& Cases() {
          },
          "/events/api/ETShowError",
          [](const std::string& t) {
-             return Concat(kDefault, {{"AdNetworkId", "3"},
-                                      {"AdPriceLevel", "2"},
-                                      {"BundleVer", "42"},
-                                      {"AdTypeId", "0"},
-                                      {"T", t},
-                                      {"SDKVerC", "6.1.1.6"},
-                                      {"Error", "no fill"}});
+             return AdEvent("3", "2", "", "0", t, {{"Error", "no fill"}});
          }},
         {"click",
          [](auto& n) {
@@ -155,38 +137,18 @@ const std::vector<BuilderCase>& Cases() {
          },
          "/events/api/ETClick",
          [](const std::string& t) {
-             return Concat(kDefault, {{"AdNetworkId", "1"},
-                                      {"AdPriceLevel", "1"},
-                                      {"ZeloAdId", "c1"},
-                                      {"BundleVer", "42"},
-                                      {"AdTypeId", "0"},
-                                      {"T", t},
-                                      {"SDKVerC", "6.1.1.6"},
-                                      {"RuleId", "4"}});
+             return AdEvent("1", "1", "c1", "0", t, {{"RuleId", "4"}});
          }},
         {"reward, ignore",
          [](auto& n) { n.SendEventRewarded(noReply, EAdNetworkType::_ADMOB, 2, 31, "", true); },
          "/events/api/ETReward",
          [](const std::string& t) {
-             return Concat(kDefault, {{"AdNetworkId", "3"},
-                                      {"AdPriceLevel", "2"},
-                                      {"BundleVer", "42"},
-                                      {"AdTypeId", "2"},
-                                      {"T", t},
-                                      {"SDKVerC", "6.1.1.6"},
-                                      {"RuleId", "31"},
-                                      {"RewardIgnore", "1"}});
+             return AdEvent("3", "2", "", "2", t, {{"RuleId", "31"}, {"RewardIgnore", "1"}});
          }},
         {"rate before any rate reply", [](auto& n) { n.SendRateAppResult(noReply, 1); },
          "/events/api/ETRateApp",
          [](const std::string& t) {
-             return Concat(kDefault, {{"AdNetworkId", "0"},
-                                      {"AdPriceLevel", "1"},
-                                      {"BundleVer", "42"},
-                                      {"AdTypeId", "0"},
-                                      {"T", t},
-                                      {"SDKVerC", "6.1.1.6"},
-                                      {"RuleId", "-1"}});
+             return AdEvent("0", "1", "", "0", t, {{"RuleId", "-1"}});
          }},
         {"crash report", [](auto& n) { n.SendCrashReport("det", "a&b&&c"); }, "/crash/report",
          [](const std::string& t) {
