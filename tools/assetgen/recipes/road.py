@@ -7,6 +7,7 @@ import random
 
 from assetgen.raster import shade
 from .common import BLUE, GREEN, INK, ORANGE, RED, STEEL, WHITE, YELLOW, sprite, tiled
+from .ui import coin
 
 TW = 1800  # tile width of every layer
 
@@ -246,6 +247,7 @@ ASSETS = (
                "speedometer: 0 at the left, the scale runs clockwise over the top to full speed at the upper right"),
         sprite("Road/SpeedArrow", (96, 20), needle(80, True), "speedometer needle pointing left (0 at rotation 0); pivot at its right end", pivot=[1.0, 0.5]),
         sprite("Road/Canister", (120, 140), canister(), "fuel can pick-up"),
+        coin(80, "coin pick-up standing on the road", "Road/Coin"),
         sprite("Road/Flag", (140, 220), [o({"rect": [20, 10, 14, 206], "radius": 6, "fill": STEEL}, 5), o({"rect": [34, 14, 100, 70], "fill": WHITE}, 5)]
                + [{"rect": [34 + c * 25, 14 + r * 17.5, 25, 17.5], "fill": INK} for r in range(4) for c in range(4) if (r + c) % 2], "start flag on a pole", pivot=[0.14, 0.0]),
         sprite("Road/KmPanel", (260, 90), [o({"rect": [6, 6, 248, 78], "radius": 39, "fill": "#fff8e1"}), o({"rect": [22, 22, 56, 46], "radius": 10, "fill": "#5a5f6a"}, 4),

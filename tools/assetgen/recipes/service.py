@@ -2,7 +2,7 @@
 strip, switch, music and sound icons, the ad layouts' textures and the
 rating stars."""
 
-from .common import GREEN, INK, WHITE, YELLOW, sprite
+from .common import GREEN, INK, WHITE, YELLOW, sheet, sprite
 
 U = "Zelo/UI/"
 
@@ -45,3 +45,21 @@ ASSETS = [
 ] + [
     sprite("Zelo/Services/Frames/Rate/Stars/%d_on" % n, (90, 86), star(90, 86, YELLOW), "rating star %d, lit" % n) for n in range(1, 6)
 ]
+
+# Language badges for the language screen, by the localisation's language
+# ids: a coloured plate with the language's two-letter code.
+LANGUAGES = [
+    (0, "AF"), (1, "AR"), (3, "BE"), (4, "BG"), (7, "CS"), (8, "DA"), (9, "NL"), (10, "EN"), (11, "ET"), (13, "FI"), (14, "FR"), (15, "DE"),
+    (16, "EL"), (17, "HE"), (18, "HU"), (20, "ID"), (21, "IT"), (22, "JA"), (23, "KO"), (24, "LV"), (26, "NO"), (27, "PL"), (28, "PT"),
+    (29, "RO"), (30, "RU"), (32, "SK"), (33, "SL"), (34, "ES"), (35, "SV"), (36, "TH"), (37, "TR"), (38, "UK"), (39, "VI"), (40, "ZH"), (41, "ZT"),
+]
+_BADGE = ["#e8443a", "#f7931e", "#4cbb47", "#2f8fe8", "#9b59d0", "#ff6fa8", "#1fb5a8"]
+
+
+def _badge(i, code):
+    return [{"rect": [4, 4, 88, 56], "radius": 14, "fill": _BADGE[i % len(_BADGE)], "outline": [4, INK]},
+            {"text": code, "at": [48, 14], "px": 5, "align": "center", "fill": WHITE}]
+
+
+ASSETS.append(sheet("Zelo/Setting/iconFlag", (96, 64), [("%d_%s" % (lid, code), _badge(i, code)) for i, (lid, code) in enumerate(LANGUAGES)],
+                    "language badges: one sub-sprite per language, named '<language id>_<code>' (10_EN is English)"))
