@@ -18,10 +18,11 @@ OffscreenTarget::~OffscreenTarget() {
 }
 
 bool OffscreenTarget::Make(int width, int height) {
+    // The format the renderer's textures use: blits between them are the fast ones.
     width = std::clamp(width, 1, 16384);
     height = std::clamp(height, 1, 16384);
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         Log::Error(std::string("Renderer: cannot make an offscreen target: ") + SDL_GetError());

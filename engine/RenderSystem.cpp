@@ -18,6 +18,12 @@ namespace eng {
 
 static_assert(sizeof(Color32) == sizeof(SDL_Color));
 
+namespace {
+// SDL's software blitters are about twice as fast for tinted, blended
+// copies in this format as in RGBA byte order.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+}  // namespace
+
 RenderSystem::RenderSystem(Engine& engine, SDL_Renderer* renderer)
     : engine_(engine), renderer_(renderer) {
     engine_.AddSystem(this);
@@ -175,7 +181,7 @@ SDL_Texture* RenderSystem::Upload(const Texture& texture) {
     g.lastUsed = frame_;
     if (g.texture && g.version == texture.version()) return g.texture;
     if (!g.texture) {
-        g.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        g.texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC,
                                       texture.width(), texture.height());
         if (!g.texture) {
             Log::Error("Renderer: cannot make a " + std::to_string(texture.width()) + "x" +
@@ -188,7 +194,11 @@ SDL_Texture* RenderSystem::Upload(const Texture& texture) {
     }
     SDL_SetTextureScaleMode(g.texture, texture.filter() == FilterMode::Point ? SDL_ScaleModeNearest
                                                                              : SDL_ScaleModeLinear);
-    SDL_UpdateTexture(g.texture, nullptr, texture.pixels().data(), texture.width() * 4);
+    const int pitch = texture.width() * 4;
+    staging_.resize(texture.pixels().size());
+    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32,
+                      texture.pixels().data(), pitch, kTextureFormat, staging_.data(), pitch);
+    SDL_UpdateTexture(g.texture, nullptr, staging_.data(), pitch);
     g.version = texture.version();
     ++stats_.uploads;
     return g.texture;

@@ -102,6 +102,7 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Item> sorted_;
     std::vector<ClipRect> bands_;
+    std::vector<std::uint8_t> staging_;  // texture pixels converted for upload
 };
 
 }  // namespace eng

@@ -27,13 +27,16 @@ FontChain TextRaster::ChainFor(Engine& engine, Font* font) {
 }
 
 void TextRaster::Measure(Engine& engine, const TextRasterDef& def) {
-    if (measured_ && measuredDef_.text == def.text && measuredDef_.font == def.font &&
+    // Checked every frame: compares in place, copies only on a change.
+    if (measured_ && measuredText_ == def.text && measuredDef_.font == def.font &&
         measuredDef_.style == def.style && measuredDef_.wrapWidth == def.wrapWidth &&
         measuredDef_.lineSpacing == def.lineSpacing) {
         return;
     }
     measured_ = true;
     measuredDef_ = def;
+    measuredDef_.text = {};
+    measuredText_.assign(def.text);
     FontChain chain = ChainFor(engine, def.font);
     std::u32string text = DecodeUtf8(def.text);
     lines_ = BreakLines(text, chain, kMeasurePixels, def.style, def.wrapWidth * kMeasurePixels);
@@ -48,8 +51,14 @@ void TextRaster::Measure(Engine& engine, const TextRasterDef& def) {
 void TextRaster::Update(Engine& engine, const TextRasterDef& def, int pixelSize) {
     int px = QuantizePixelSize(std::max(1, pixelSize));
     Measure(engine, def);
-    if (px == pixelSize_ && def == def_) return;
+    if (px == pixelSize_ && text_ == def.text && def_.font == def.font && def_.style == def.style &&
+        def_.alignment == def.alignment && def_.lineSpacing == def.lineSpacing &&
+        def_.wrapWidth == def.wrapWidth && def_.boxWidth == def.boxWidth) {
+        return;
+    }
     def_ = def;
+    def_.text = {};
+    text_.assign(def.text);
     pixelSize_ = px;
     FontChain chain = ChainFor(engine, def.font);
     TextLayoutDef ld;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -11,14 +12,13 @@ class Engine;
 
 // What a text looks like, in ems (1 em = the font size).
 struct TextRasterDef {
-    std::string text;
-    Font* font = nullptr;  // null: the default font
+    std::string_view text;  // read during Update only
+    Font* font = nullptr;   // null: the default font
     FontStyle style = FontStyle::Normal;
     TextAlignment alignment = TextAlignment::Left;
     float lineSpacing = 1;
     float wrapWidth = 0;  // ems; 0: break at newlines only
     float boxWidth = 0;   // ems; lines align within it (0: the widest line)
-    bool operator==(const TextRasterDef&) const = default;
 };
 
 // A text drawn once into a texture and kept until something about it
@@ -48,8 +48,11 @@ public:
     static FontChain ChainFor(Engine& engine, Font* font);
 
 private:
+    // What was measured and drawn last (their text views are not kept).
     TextRasterDef def_;
+    std::string text_;
     TextRasterDef measuredDef_;
+    std::string measuredText_;
     bool measured_ = false;
     int pixelSize_ = 0;
     std::vector<std::u32string> lines_;
