@@ -339,4 +339,13 @@ OTHER = [
     ]),
 ]
 
-ASSETS = MUSIC + CLICKS + OTHER
+# Sounds of scene objects outside the three tables (set in the scene).
+EXTRA = [
+    clip("Sound/Extra/Crackle", 1.0, [{"tone": 50, "wave": "square", "amp": 0.05}] + crackle(1.0, 26, 1.0, _rng, 800)
+         + [burst(0.31, 0.09, 0.5, highpass=2000, env=[[0, 1], [0.5, 0.3], [1, 0]]), burst(0.72, 0.06, 0.4, highpass=2500)], loop=True,
+         desc="broken light fitting loop: sparking crackle (1 s)"),
+    clip("Sound/Extra/Rattle", 1.0, every(1.0, 6, lambda t: [burst(t, 0.03, 0.8, lowpass=3000, highpass=400), {"tone": [300, 240], "at": t, "len": 0.05, "amp": 0.4, "env": [[0, 1], [1, 0]]}]),
+         loop=True, desc="missing transmission part loop: a loose rattle (1 s)"),
+]
+
+ASSETS = MUSIC + CLICKS + OTHER + EXTRA
