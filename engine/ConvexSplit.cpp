@@ -209,13 +209,6 @@ ConvexSplitResult ConvexSplit(std::span<const Vec2> outline, int maxVertices) {
         result.error = "fewer than 3 distinct points";
         return result;
     }
-    float area = SignedArea(p);
-    if (std::fabs(area) <= kMinArea) {
-        result.error = "the points enclose no area";
-        return result;
-    }
-    if (area < 0) std::reverse(p.begin(), p.end());
-
     if (p.size() > kMaxOutline) {
         result.error =
             "more than " + std::to_string(kMaxOutline) + " points; using their convex hull";
@@ -227,6 +220,13 @@ ConvexSplitResult ConvexSplit(std::span<const Vec2> outline, int maxVertices) {
         result.pieces = FanOfHull(p, maxVertices);
         return result;
     }
+    float area = SignedArea(p);
+    if (std::fabs(area) <= kMinArea) {
+        result.error = "the points enclose no area";
+        return result;
+    }
+    if (area < 0) std::reverse(p.begin(), p.end());
+
     // Clipping ears from different starting corners gives different pieces;
     // keep the fewest (a few starts suffice for the outlines of this game).
     std::vector<std::vector<size_t>> best;

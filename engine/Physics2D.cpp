@@ -12,14 +12,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <string>
+#include <type_traits>
 
 namespace eng {
 namespace {
 
 Collider2D* ColliderOf(b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
+
+// Field changes are noticed by their bits, so that a NaN (never equal to
+// itself) counts as changed once, not at every step.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
 }
 
 bool Finite(Vec3 v) {
@@ -39,6 +52,15 @@ b2BodyType ToBox2D(RigidbodyType2D type) {
             break;
     }
     return b2_dynamicBody;
+}
+
+// Walks up rather than reading the cached flag: while an object is being
+// hidden, its children's flags are refreshed after its own components hear it.
+bool Shown(const GameObject& o) {
+    for (const Transform* t = &o.transform(); t; t = t->parent()) {
+        if (!t->gameObject().activeSelf() || t->gameObject().destroyed()) return false;
+    }
+    return true;
 }
 
 int Depth(const Transform& t) {
@@ -285,7 +307,7 @@ void Physics2D::SyncBody(Rigidbody2D& rb) {
     rb.reportedPose_ = false;
 
     Rigidbody2D::Settings now = rb.Current();
-    bool changed = !rb.body_ || !(now == rb.seen_);
+    bool changed = !rb.body_ || !SameBits(now, rb.seen_);
     if (changed) {
         rb.seen_ = now;
         auto& a = rb.applied_;
@@ -331,7 +353,7 @@ void Physics2D::SyncBody(Rigidbody2D& rb) {
 }
 
 bool Physics2D::AcceptMaterial(Collider2D& c) {
-    if (c.material == c.seenMaterial_) return false;
+    if (SameBits(c.material, c.seenMaterial_)) return false;
     c.seenMaterial_ = c.material;
     PhysicsMaterial2D& m = c.appliedMaterial_;
     Accept(c.material.friction, c.material.friction >= 0, m.friction, c, "Collider2D",
@@ -412,7 +434,7 @@ void Physics2D::SyncCollider(Collider2D& c) {
         return;
     }
 
-    if (c.builtOn_ == body && key == c.key_ && c.attached_ == rb) {
+    if (c.builtOn_ == body && SameBits(key, c.key_) && c.attached_ == rb) {
         if (AcceptMaterial(c)) {
             for (b2Fixture* f : c.fixtures_) {
                 f->SetFriction(c.appliedMaterial_.friction);
@@ -494,6 +516,7 @@ void Physics2D::SyncJoint(WheelJoint2D& j) {
     auto ownIt = bodyOf_.find(&j.gameObject());
     Rigidbody2D* own = ownIt == bodyOf_.end() ? nullptr : ownIt->second;
     Rigidbody2D* other = j.connectedBody;
+    Vec2 connectedAnchor = j.autoConfigureConnectedAnchor ? Vec2{} : j.connectedAnchor;
     const char* problem = nullptr;
     if (!own) {
         problem = "needs a live Rigidbody2D on its object";
@@ -501,27 +524,30 @@ void Physics2D::SyncJoint(WheelJoint2D& j) {
         problem = "has no live connected body";
     } else if (other == own) {
         problem = "is connected to its own body";
+    } else if (!std::isfinite(j.anchor.x) || !std::isfinite(j.anchor.y) ||
+               !std::isfinite(connectedAnchor.x) || !std::isfinite(connectedAnchor.y)) {
+        problem = "has anchors that are not finite";
     }
     if (problem) {
         if (j.joint_) DestroyJoint(j);
-        if (!j.reported_) {
+        if (j.problem_ != problem) {
             Log::Error("WheelJoint2D: '" + j.gameObject().Path() + "' " + problem +
                        "; it does nothing");
-            j.reported_ = true;
+            j.problem_ = problem;
         }
         return;
     }
-    j.reported_ = false;
+    j.problem_.clear();
     if (!own->body_ || !other->body_) return;  // made at a later step
 
-    if (!(j.motor == j.seenMotor_)) {
+    if (!SameBits(j.motor, j.seenMotor_)) {
         j.seenMotor_ = j.motor;
         Accept(j.motor.motorSpeed, true, j.appliedMotor_.motorSpeed, j, "WheelJoint2D",
                "motor speed");
         Accept(j.motor.maxMotorTorque, j.motor.maxMotorTorque >= 0, j.appliedMotor_.maxMotorTorque,
                j, "WheelJoint2D", "maximum motor torque must not be negative");
     }
-    if (!(j.suspension == j.seenSuspension_)) {
+    if (!SameBits(j.suspension, j.seenSuspension_)) {
         j.seenSuspension_ = j.suspension;
         auto& s = j.appliedSuspension_;
         Accept(j.suspension.dampingRatio, j.suspension.dampingRatio >= 0, s.dampingRatio, j,
@@ -531,21 +557,13 @@ void Physics2D::SyncJoint(WheelJoint2D& j) {
         Accept(j.suspension.angle, true, s.angle, j, "WheelJoint2D", "angle");
     }
 
-    Vec2 connectedAnchor = j.autoConfigureConnectedAnchor ? Vec2{} : j.connectedAnchor;
     bool same = j.joint_ && j.builtOwner_ == own && j.builtConnected_ == other &&
-                j.builtAnchor_ == j.anchor && j.builtConnectedAnchor_ == connectedAnchor &&
-                j.builtAngle_ == j.appliedSuspension_.angle &&
+                SameBits(j.builtAnchor_, j.anchor) &&
+                SameBits(j.builtConnectedAnchor_, connectedAnchor) &&
+                SameBits(j.builtAngle_, j.appliedSuspension_.angle) &&
                 j.builtCollision_ == j.enableCollision;
     if (!same) {
         DestroyJoint(j);
-        if (!std::isfinite(j.anchor.x) || !std::isfinite(j.anchor.y) ||
-            !std::isfinite(connectedAnchor.x) || !std::isfinite(connectedAnchor.y)) {
-            if (!j.reported_) {
-                Log::Error("WheelJoint2D: '" + j.gameObject().Path() + "': anchors must be finite");
-                j.reported_ = true;
-            }
-            return;
-        }
         Vec3 sa = own->transform().lossyScale();
         Vec3 sb = other->transform().lossyScale();
         b2WheelJointDef d;
@@ -622,7 +640,7 @@ void Physics2D::Dispatch() {
             }
             Collision2D collision{self, other, other->attached_};
             for (GameObject* o : objects) {
-                if (!o || !o->activeInHierarchy()) continue;
+                if (!o || !Shown(*o)) continue;
                 listeners.clear();
                 for (const auto& comp : o->components()) {
                     if (auto* l = dynamic_cast<ContactListener2D*>(comp.get())) {

@@ -4,6 +4,8 @@
 #include "engine/FieldLoad.h"
 #include "engine/Math.h"
 
+#include <string>
+
 class b2WheelJoint;
 class b2Body;
 
@@ -79,7 +81,7 @@ private:
     Vec2 builtAnchor_, builtConnectedAnchor_;
     float builtAngle_ = 0;
     bool builtCollision_ = false;
-    bool reported_ = false;  // the current problem has been logged
+    std::string problem_;  // logged once until it changes
     // Motor and spring as last looked at (to log a bad value once) and the
     // good values in effect.
     JointMotor2D seenMotor_, appliedMotor_;

@@ -64,6 +64,7 @@ struct FakeDevice : eng::AudioDevice {
 };
 
 struct Audio : ::testing::Test {
+    std::vector<FakeDevice::Call> calls;  // outlives the engine, which stops sources
     TestEngine e;
     eng::GameObject* go = nullptr;
     eng::AudioSource* src = nullptr;
@@ -187,7 +188,6 @@ TEST_F(Audio, SceneDataNamesClipsByPath) {
 }
 
 TEST_F(Audio, DeviceHearsPlayStopVolumeAndTheEndOfOneShots) {
-    std::vector<FakeDevice::Call> calls;
     e->audio().SetDevice(std::make_unique<FakeDevice>(&calls));
     e.Step(0.02);
     src->volume = 1.5f;  // clamped
@@ -212,7 +212,6 @@ TEST_F(Audio, DeviceHearsPlayStopVolumeAndTheEndOfOneShots) {
 }
 
 TEST_F(Audio, LoopSwitchedOnDuringAOneShotRestartsTheDeviceVoice) {
-    std::vector<FakeDevice::Call> calls;
     e->audio().SetDevice(std::make_unique<FakeDevice>(&calls));
     e.Step(0.02);
     src->Play();
