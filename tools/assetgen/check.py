@@ -7,8 +7,8 @@ name them:
 2. every clip of the game's three sound tables exists, and so does every
    "Sound/..." path written in the game's sources;
 3. every sprite sidecar is well formed and fits its PNG;
-4. every sprite path named in scene and template data exists, including
-   "<sheet>#<name>" sub-sprites.
+4. every resource path under the generated folders that scene and template
+   data name exists, including "<sheet>#<name>" sub-sprites.
 
 Exit status 0 when all hold; the problems are printed otherwise."""
 
@@ -123,13 +123,22 @@ def _strings(node):
             yield from _strings(v)
 
 
-def sprite_exists(ref):
+_PATHLIKE = re.compile(r"^[A-Za-z0-9_]+(/[A-Za-z0-9_.-]+)+(#[A-Za-z0-9_.-]+)?$")
+
+
+def resource_exists(ref):
+    """A file of any kind at the path (sprite, clip, template, text), a
+    folder, or a named sub-sprite of a sheet."""
     path, _, sub = ref.partition("#")
+    if not sub:
+        full = os.path.join(RES, path)
+        if os.path.isdir(full):
+            return True
+        folder, base = os.path.split(full)
+        return os.path.isdir(folder) and any(n.split(".")[0] == base for n in os.listdir(folder))
     image = os.path.join(RES, path + ".png")
     if not os.path.isfile(image):
         return False
-    if not sub:
-        return True
     side = os.path.join(RES, path + ".sprite.json")
     if not os.path.isfile(side):
         return False
@@ -138,8 +147,8 @@ def sprite_exists(ref):
 
 
 def check_references(prefixes):
-    """Strings in scene and template JSON that start with one of the
-    generated top folders must name an existing sprite or clip."""
+    """Strings in scene and template JSON that look like a resource path
+    under one of the generated top folders must name something that exists."""
     problems = []
     roots = [os.path.join(ROOT, "assets", "scenes"), RES]
     for root in roots:
@@ -154,20 +163,18 @@ def check_references(prefixes):
                 except ValueError:
                     continue  # malformed data is the loader's business
                 for s in _strings(data):
-                    if not s.startswith(prefixes) or s.endswith("/"):
+                    if not s.startswith(prefixes) or not _PATHLIKE.match(s):
                         continue
-                    if s.startswith("Sound/"):
-                        ok = clip_exists(s)
-                    else:
-                        ok = sprite_exists(s)
-                    if not ok:
+                    if not resource_exists(s):
                         problems.append("%s names missing resource %s" % (os.path.relpath(f, ROOT), s))
     return problems
 
 
 def main():
     status = generate.main(["--check"])
-    prefixes = tuple(sorted({a["path"].split("/")[0] + "/" for a in generate.load_assets()}))
+    # "Zelo/" also holds the service layer's own templates and texts: its
+    # references are that layer's to check
+    prefixes = tuple(sorted({a["path"].split("/")[0] + "/" for a in generate.load_assets()} - {"Zelo/"}))
     problems = check_sounds() + check_sidecars() + check_references(prefixes)
     for p in problems:
         print(p)
