@@ -12,6 +12,11 @@ namespace game {
 
 void C_Fader::OnCreate() {
     if (!mc_this) mc_this = this;
+    if (!m_spRen) m_spRen = gameObject().GetComponent<eng::SpriteRenderer>();
+    if (!m_spRen) {
+        eng::Log::Error("C_Fader: OnCreate: ERROR : '" + gameObject().Path() +
+                        "' has no sprite renderer (m_spRen); the switches are not covered");
+    }
     if (ac_color.Empty()) {
         eng::Log::Error("C_Fader: OnCreate: ERROR : '" + gameObject().Path() +
                         "' has no fade curve (ac_color); using a straight fade");
@@ -33,6 +38,7 @@ void C_Fader::f_Init() {
 
 void C_Fader::f_SetAlpha(float alpha) {
     m_alpha = alpha;
+    if (m_spRen) m_spRen->color.a = alpha;
 }
 
 void C_Fader::f_Show(f_ActivWorkFader _onFaderShow) {

@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Curve.h"
 #include "engine/FieldLoad.h"
+#include "engine/SpriteRenderer.h"
 #include "game/core/LifeToken.h"
 
 #include <functional>
@@ -20,21 +21,21 @@ class C_Fader : public eng::Behaviour {
 public:
     using f_ActivWorkFader = std::function<void()>;
 
-    eng::Curve ac_color;  // alpha over the fade step 0..1
-    bool m_isOn = false;  // true while fading to black
-    float m_step = 0;     // 0 clear .. 1 black
+    eng::SpriteRenderer* m_spRen = nullptr;  // the black sheet; its own when not set
+    eng::Curve ac_color;                     // alpha over the fade step 0..1
+    bool m_isOn = false;                     // true while fading to black
+    float m_step = 0;                        // 0 clear .. 1 black
     inline static C_Fader* mc_this = nullptr;
 
     template <class T>
     static void Fields(eng::FieldSet<T>& f) {
-        f.Add("ac_color", &C_Fader::ac_color);
+        f.Add("m_spRen", &C_Fader::m_spRen).Add("ac_color", &C_Fader::ac_color);
     }
 
     virtual void f_Init();
     void f_Show(f_ActivWorkFader _onFaderShow);
     void f_OnShow();
 
-    // The sheet's alpha (drawn once the engine draws sprites).
     float alpha() const { return m_alpha; }
     // Black and waiting for the advertisement step to end.
     bool waitingForAd() const { return m_waitAd; }
