@@ -85,7 +85,10 @@ TEST(C_UIActions, OneTable) {
              center.settingFinish();
          }},
         {"previous car wraps to the last", E_Button::arrowChoiseLeft, true,
-         [](GameScene&) { EXPECT_EQ(game::C_CarController::mc_this->m_idCar, 2); }},
+         [](GameScene&) {
+             auto& cars = *game::C_CarController::mc_this;
+             EXPECT_EQ(cars.m_idCar, static_cast<int>(cars.c_car.size()) - 1);
+         }},
         {"next car", E_Button::arrowChoiseRight, true,
          [](GameScene&) { EXPECT_EQ(game::C_CarController::mc_this->m_idCar, 1); }},
         {"back to the menu", E_Button::backMeny, false,
