@@ -96,65 +96,23 @@ Vec2 WindowBackend::ToScreen(float x, float y) const {
     return {x * sx, ph - y * sy};
 }
 
-void WindowBackend::QueueFinger(int finger, TouchPhase phase, Vec2 position) {
-    Pending& p = pending_[finger];
-    if (phase == TouchPhase::Began) {
-        p.began = true;
-        p.beganAt = position;
-    } else if (phase == TouchPhase::Moved) {
-        p.moved = true;
-        p.movedTo = position;
-    } else {
-        p.ended = true;
-        p.endedAt = position;
-    }
-}
-
-void WindowBackend::FlushFingers(Engine& engine) {
-    // At most a press, one move and a release per finger and frame; a move
-    // after a press in the same frame waits for the next frame.
-    std::map<int, Pending> carry;
-    for (auto& [finger, p] : pending_) {
-        if (p.began) engine.input().QueueTouch({finger, TouchPhase::Began, p.beganAt});
-        if (p.moved && !p.began && !p.ended) {
-            engine.input().QueueTouch({finger, TouchPhase::Moved, p.movedTo});
-        } else if (p.moved && p.began && !p.ended) {
-            carry[finger].moved = true;
-            carry[finger].movedTo = p.movedTo;
-        }
-        if (p.ended) engine.input().QueueTouch({finger, TouchPhase::Ended, p.endedAt});
-    }
-    pending_ = std::move(carry);
-}
-
 void WindowBackend::Handle(Engine& engine, const SDL_Event& e) {
     switch (e.type) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize(engine);
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                engine.input().CancelAll();
-                pending_.clear();
-                mouseDown_ = false;
-                engine.input().SetMouse(engine.input().mousePosition(), false);
-            }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointer_.FocusLost(engine.input());
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
-            {
-                Vec2 p = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                engine.input().SetMouse(p, mouseDown_);
-                QueueFinger(0, mouseDown_ ? TouchPhase::Began : TouchPhase::Ended, p);
-            }
+            pointer_.MouseButton(
+                e.type == SDL_MOUSEBUTTONDOWN,
+                ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            {
-                Vec2 p = ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-                engine.input().SetMouse(p, mouseDown_);
-                if (mouseDown_) QueueFinger(0, TouchPhase::Moved, p);
-            }
+            pointer_.MouseMotion(
+                ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -162,22 +120,9 @@ void WindowBackend::Handle(Engine& engine, const SDL_Event& e) {
             int pw = 1, ph = 1;
             SDL_GetRendererOutputSize(sdlRenderer_, &pw, &ph);
             Vec2 p{e.tfinger.x * pw, ph - e.tfinger.y * ph};
-            auto it = fingerIds_.find(e.tfinger.fingerId);
-            if (e.type == SDL_FINGERDOWN) {
-                int id = 1;
-                for (;; ++id) {
-                    bool used = false;
-                    for (const auto& [sdl, mine] : fingerIds_)
-                        used = used || mine == id;
-                    if (!used) break;
-                }
-                fingerIds_[e.tfinger.fingerId] = id;
-                QueueFinger(id, TouchPhase::Began, p);
-            } else if (it != fingerIds_.end()) {
-                QueueFinger(it->second,
-                            e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved, p);
-                if (e.type == SDL_FINGERUP) fingerIds_.erase(it);
-            }
+            if (e.type == SDL_FINGERDOWN) pointer_.FingerDown(e.tfinger.fingerId, p);
+            if (e.type == SDL_FINGERMOTION) pointer_.FingerMotion(e.tfinger.fingerId, p);
+            if (e.type == SDL_FINGERUP) pointer_.FingerUp(e.tfinger.fingerId, p);
             break;
         }
         case SDL_KEYDOWN:
@@ -203,7 +148,7 @@ bool WindowBackend::PumpEvents(Engine& engine) {
         Handle(engine, e);
     }
     SyncScreenSize(engine);
-    FlushFingers(engine);
+    pointer_.Flush(engine.input());
     return true;
 }
 

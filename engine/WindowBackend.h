@@ -2,11 +2,11 @@
 
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "engine/PointerEvents.h"
 #include "engine/RenderSystem.h"
 #include "engine/ScreenshotQueue.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 
 struct SDL_Window;
@@ -44,8 +44,6 @@ private:
     void Handle(Engine& engine, const SDL_Event& e);
     void SyncScreenSize(Engine& engine);
     Vec2 ToScreen(float x, float y) const;
-    void QueueFinger(int finger, TouchPhase phase, Vec2 position);
-    void FlushFingers(Engine& engine);
 
     SDL_Window* window_;
     SDL_Renderer* sdlRenderer_;
@@ -54,16 +52,8 @@ private:
     ScreenshotQueue screenshots_;
     std::uint64_t lastCounter_ = 0;
     std::uint64_t frameStart_ = 0;
-    bool mouseDown_ = false;
     bool screenshotKey_ = false;
-    // Touch screen fingers by SDL id; 0 is the mouse.
-    std::map<std::int64_t, int> fingerIds_;
-    // This frame's events per finger: a press, the last move, a release.
-    struct Pending {
-        bool began = false, ended = false, moved = false;
-        Vec2 beganAt, movedTo, endedAt;
-    };
-    std::map<int, Pending> pending_;
+    PointerEvents pointer_;
 };
 
 }  // namespace eng
