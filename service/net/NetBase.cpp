@@ -5,6 +5,8 @@
 #include "engine/Gzip.h"
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/Utf8.h"
 #include "service/core/CrashReports.h"
 #include "service/core/DevInfo.h"
@@ -409,6 +411,34 @@ void NetBase::LoadImageBytes(std::string _url, Dl_OnLoadImage onLoad) {
         eng::Log::Error("NetBase: LoadImageBytes: no live sequence host");
         if (onLoad) onLoad(std::nullopt);
     }
+}
+
+void NetBase::LoadTexture(std::string _url, Dl_OnLoadTexture onLoad) {
+    std::string name = _url;
+    LoadImageBytes(std::move(_url), [name = std::move(name), onLoad = std::move(onLoad)](
+                                        const std::optional<std::string>& bytes) {
+        if (!onLoad) return;
+        if (!bytes) return onLoad(nullptr);
+        std::string error;
+        auto texture = eng::Texture::Decode(
+            {reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, name, &error);
+        if (!texture) eng::Log::Error("NetBase: LoadTexture: " + name + ": " + error);
+        onLoad(std::move(texture));
+    });
+}
+
+void NetBase::LoadSprite(std::string _url, float _pixelsPerUnit, eng::Vec2 _pivot,
+                         Dl_OnLoadSprite onLoad) {
+    LoadTexture(std::move(_url), [=](std::shared_ptr<eng::Texture> texture) {
+        if (!onLoad) return;
+        if (!texture) return onLoad(nullptr);
+        eng::SpriteDef def;
+        def.texture = std::move(texture);
+        def.pivot = _pivot;
+        def.pixelsPerUnit = _pixelsPerUnit;
+        def.name = def.texture->name();
+        onLoad(eng::Sprite::Create(std::move(def)));
+    });
 }
 
 }  // namespace service

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Math.h"
 #include "engine/Sequence.h"
 #include "service/ads/EAdNetworkType.h"
 #include "service/ads/EAdUnitType.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +19,9 @@
 
 namespace eng {
 class Behaviour;
-}
+class Sprite;
+class Texture;
+}  // namespace eng
 
 namespace service {
 
@@ -25,6 +29,9 @@ namespace service {
 using Dl_OnEvents = std::function<void(bool _isStatus)>;
 // An image download: the bytes, or nullopt on a transport or server error.
 using Dl_OnLoadImage = std::function<void(const std::optional<std::string>& _bytes)>;
+// The downloaded image as a texture or a sprite; null on any failure.
+using Dl_OnLoadTexture = std::function<void(std::shared_ptr<eng::Texture> _texture)>;
+using Dl_OnLoadSprite = std::function<void(std::shared_ptr<eng::Sprite> _sprite)>;
 
 // The request pipeline: composes URLs, sends forms, decides what goes out at
 // once and what waits in the queue, retries the queue's head, inflates gzip
@@ -75,6 +82,11 @@ public:
 
     // Downloads an image (a plain GET); the callback gets its bytes.
     void LoadImageBytes(std::string _url, Dl_OnLoadImage onLoad);
+    // The same, decoded (PNG or JPEG); bytes that are no image give null.
+    void LoadTexture(std::string _url, Dl_OnLoadTexture onLoad);
+    // A sprite of the whole downloaded texture around `pivot`.
+    void LoadSprite(std::string _url, float _pixelsPerUnit, eng::Vec2 _pivot,
+                    Dl_OnLoadSprite onLoad);
 
     // Pure: the reply text of a body. With `gzip`, a body that begins with the
     // gzip magic is inflated (at most maxInflated bytes; corrupt or too large:

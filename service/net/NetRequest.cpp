@@ -264,6 +264,19 @@ void NetRequest::AddEvents(const std::string& _name, const std::string& _subName
     AddEventText(EventText(_name, _subName, _extra, _value, ms));
 }
 
+void NetRequest::LoadTexture(const std::string& _url, Dl_OnLoadTexture onLoad) {
+    NetBase::LoadTexture(_url, std::move(onLoad));
+}
+
+void NetRequest::LoadSprite(const std::string& _url, float _pixelsPerUnit, Dl_OnLoadSprite onLoad) {
+    NetBase::LoadSprite(_url, _pixelsPerUnit, {0.5f, 0.5f}, std::move(onLoad));
+}
+
+void NetRequest::LoadSprite(const std::string& _url, float _pixelsPerUnit, eng::Vec2 _pivot,
+                            Dl_OnLoadSprite onLoad) {
+    NetBase::LoadSprite(_url, _pixelsPerUnit, _pivot, std::move(onLoad));
+}
+
 void NetRequest::LoadImageBytes(const std::string& _url, Dl_OnLoadImage onLoad) {
     NetBase::LoadImageBytes(_url, std::move(onLoad));
 }

@@ -75,6 +75,10 @@ public:
     void AddEvents(const std::string& _name, const std::string& _subName, const std::string& _extra,
                    float _value) override;
 
+    void LoadTexture(const std::string& _url, Dl_OnLoadTexture onLoad) override;
+    void LoadSprite(const std::string& _url, float _pixelsPerUnit, Dl_OnLoadSprite onLoad) override;
+    void LoadSprite(const std::string& _url, float _pixelsPerUnit, eng::Vec2 _pivot,
+                    Dl_OnLoadSprite onLoad) override;
     void LoadImageBytes(const std::string& _url, Dl_OnLoadImage onLoad) override;
 
     // Pure: one custom event's JSON text,

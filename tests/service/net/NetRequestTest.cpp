@@ -1,5 +1,7 @@
 #include "service/net/NetRequest.h"
 
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "service/net/NetFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -270,6 +272,54 @@ TEST(NetRequestEventText, IsJsonWithEscapedStringsAndALocaleFreeValue) {
         EXPECT_EQ(e["U3"], text);
     }
     std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+class NetRequestImageTest : public NetFixture {
+protected:
+    NetRequestImageTest() { CreateRequest(); }
+};
+
+TEST_F(NetRequestImageTest, DownloadsTexturesAndSpritesAndAnswersNullOnFailure) {
+    std::shared_ptr<eng::Texture> texture;
+    std::shared_ptr<eng::Sprite> sprite, centred;
+    int calls = 0;
+    auto* loader = NetRequest::_thisLoadSprite();
+    loader->LoadTexture(server.BaseUrl() + "/img/icon.png", [&](auto t) {
+        texture = t;
+        ++calls;
+    });
+    loader->LoadSprite(server.BaseUrl() + "/img/screen.png", 2, {0, 1}, [&](auto s) {
+        sprite = s;
+        ++calls;
+    });
+    loader->LoadSprite(server.BaseUrl() + "/img/c.png", 4, [&](auto s) {
+        centred = s;
+        ++calls;
+    });
+    ASSERT_TRUE(PumpUntil([&] { return calls == 3; }));
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 4);
+    EXPECT_EQ(texture->GetPixel(1, 2), (eng::Color32{0x33, 0x66, 0xcc, 0xff}));
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->size().x, 2.0f);
+    EXPECT_EQ(sprite->pivot().y, 1.0f);
+    ASSERT_TRUE(centred);
+    EXPECT_EQ(centred->pivot().x, 0.5f);
+
+    // A missing image and bytes that are no image.
+    server.AddFault({"/img/text.png", devserver::FaultKind::Reply, 1, 0, 0, "not an image"});
+    std::vector<bool> nulls;
+    loader->LoadTexture(server.BaseUrl() + "/img/missing.jpg",
+                        [&](auto t) { nulls.push_back(!t); });
+    loader->LoadSprite(server.BaseUrl() + "/img/text.png", 1, [&](auto s) { nulls.push_back(!s); });
+    std::optional<std::string> bytes = "unset";
+    loader->LoadImageBytes(server.BaseUrl() + "/nothing", [&](auto b) { bytes = b; });
+    ASSERT_TRUE(PumpUntil([&] { return nulls.size() == 2 && !bytes; }));
+    EXPECT_EQ(nulls, (std::vector<bool>{true, true}));
 }
 
 }  // namespace
