@@ -169,6 +169,7 @@ bool DevServer::Start() {
         if (!s.log) return false;
     }
     s.server.set_keep_alive_timeout(1);
+    s.server.set_tcp_nodelay(true);
 
     auto handle = [this](const httplib::Request& req, httplib::Response& res,
                          std::vector<eng::FormField> form, const std::string& rawBody) {
@@ -365,7 +366,16 @@ std::vector<RecordedRequest> DevServer::RequestsTo(std::string_view path) const 
 }
 
 int DevServer::CountTo(std::string_view path) const {
-    return static_cast<int>(RequestsTo(path).size());
+    std::lock_guard lock(impl_->mutex);
+    int n = 0;
+    for (const auto& r : impl_->requests)
+        n += r.path == path ? 1 : 0;
+    return n;
+}
+
+int DevServer::RequestCount() const {
+    std::lock_guard lock(impl_->mutex);
+    return static_cast<int>(impl_->requests.size());
 }
 
 void DevServer::ClearRequests() {

@@ -75,6 +75,7 @@ public:
     // The requests to one path (without the query), in arrival order.
     std::vector<RecordedRequest> RequestsTo(std::string_view path) const;
     int CountTo(std::string_view path) const;
+    int RequestCount() const;
     void ClearRequests();
 
     // The canned reply of an endpoint (uncompressed).
