@@ -63,6 +63,17 @@ bool Shown(const GameObject& o) {
     return true;
 }
 
+// The rotation about z whose cosine and sine Box2D keeps, without another
+// sine and cosine (and exact for wheels that have turned many times).
+Quat HalfAngle(const b2Rot& r) {
+    if (r.c >= 0) {
+        float w = std::sqrt(0.5f * (1 + r.c));
+        return {0, 0, r.s / (2 * w), w};
+    }
+    float z = std::copysign(std::sqrt(0.5f * (1 - r.c)), r.s);
+    return {0, 0, z, r.s / (2 * z)};
+}
+
 int Depth(const Transform& t) {
     int d = 0;
     for (const Transform* p = t.parent(); p; p = p->parent())
@@ -613,9 +624,9 @@ void Physics2D::WriteBack() {
         b2Body* b = rb->body_;
         if (!b || b->GetType() == b2_staticBody || !b->IsAwake()) continue;
         Transform& t = rb->transform();
-        const b2Vec2& p = b->GetPosition();
-        t.SetPosition({p.x, p.y, t.position().z});
-        t.SetRotation(Quat::FromEulerZ(b->GetAngle() * kRad2Deg));
+        const b2Transform& xf = b->GetTransform();
+        t.SetPosition({xf.p.x, xf.p.y, t.position().z});
+        t.SetRotation(HalfAngle(xf.q));
         Vec3 now = t.position();
         rb->syncedPosition_ = {now.x, now.y};
         rb->syncedRotation_ = t.rotation();

@@ -94,6 +94,13 @@ TEST_F(Bodies, DefaultsAndMassSpreadOverTheSolidShapes) {
     e.Steps(5, 0.02);
     EXPECT_NEAR(rb->angularVelocity(), -500 * std::pow(1 / (1 + 0.02f * 0.05f), 5), 0.5f);
     EXPECT_LT(rb->transform().eulerZ(), -40);
+    // Its object shows the body's angle all the way round.
+    for (int i = 0; i < 40; ++i) {
+        e.Step(0.02);
+        float angle = std::remainder(rb->rotation(), 360.0f);
+        float shown = rb->transform().eulerZ();
+        EXPECT_NEAR(std::remainder(shown - angle, 360.0f), 0, 1e-3f) << "step " << i;
+    }
 }
 
 TEST_F(Bodies, PosesAreWrittenBackParentFirstAndCodeMovesTeleport) {
