@@ -26,7 +26,6 @@ float WheelJoint2D::jointSpeed() const {
 void WheelJoint2D::OnCreate() {
     engine().physics2D().Register(*this);
 }
-void WheelJoint2D::OnEnable() {}
 void WheelJoint2D::OnDisable() {
     engine().physics2D().Remove(*this);
 }

@@ -68,7 +68,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
     void OnDisable() override;
     void OnRemove() override;
 
