@@ -16,6 +16,12 @@ WHEEL_R = 50  # tyre radius in the Wheel sprite and the arch cut-outs
 ARCH_R = 57
 
 
+def control_points(car):
+    """The body outline's corner points before rounding, in the car's local
+    units (pivot at the canvas centre, y up): a body collider's polygon."""
+    return [((x - W / 2) / 100, (H / 2 - y) / 100) for x, y in car["hull"]]
+
+
 def rounded(points, radius):
     """A closed outline through the points with every corner rounded by a
     quadratic curve; radius may be one number or one per corner."""
@@ -46,6 +52,7 @@ def rounded(points, radius):
 CARS = [
     {
         "name": "Car_0", "kind": "bubble coupe", "color": RED,
+        "hull": [(36, 214), (28, 160), (48, 128), (112, 116), (146, 58), (252, 52), (304, 112), (362, 128), (378, 168), (370, 214)],
         "body": rounded([(36, 214), (28, 160), (48, 128), (112, 116), (146, 58), (252, 52), (304, 112), (362, 128), (378, 168), (370, 214)],
                         [10, 30, 40, 30, 50, 50, 30, 40, 30, 10]),
         "windows": [rounded([(156, 70), (204, 66), (204, 114), (126, 114)], [12, 8, 4, 12]),
@@ -54,6 +61,7 @@ CARS = [
     },
     {
         "name": "Car_1", "kind": "jeep", "color": GREEN,
+        "hull": [(28, 214), (26, 96), (48, 42), (282, 40), (326, 104), (370, 112), (380, 214)],
         "body": rounded([(28, 214), (26, 96), (48, 42), (282, 40), (326, 104), (370, 112), (380, 214)], [8, 18, 20, 14, 20, 22, 8]),
         "windows": [rounded([(54, 56), (134, 56), (134, 104), (46, 104)], 10),
                     rounded([(146, 56), (214, 56), (214, 104), (146, 104)], 10),
@@ -62,12 +70,14 @@ CARS = [
     },
     {
         "name": "Car_2", "kind": "pickup truck", "color": BLUE,
+        "hull": [(24, 214), (22, 120), (200, 118), (212, 52), (286, 50), (320, 114), (368, 122), (380, 214)],
         "body": rounded([(24, 214), (22, 120), (200, 118), (212, 52), (286, 50), (320, 114), (368, 122), (380, 214)], [8, 10, 12, 16, 18, 20, 24, 8]),
         "windows": [rounded([(222, 64), (280, 62), (306, 112), (220, 112)], [10, 12, 6, 8])],
         "wheels": (96, 300), "face": (270, 116), "bed": True,
     },
     {
         "name": "Car_3", "kind": "race car", "color": YELLOW,
+        "hull": [(22, 212), (26, 150), (118, 138), (168, 94), (250, 90), (302, 132), (384, 156), (386, 212)],
         "body": rounded([(22, 212), (26, 150), (118, 138), (168, 94), (250, 90), (302, 132), (384, 156), (386, 212)], [8, 20, 30, 30, 36, 30, 26, 8]),
         "windows": [rounded([(176, 104), (244, 100), (282, 136), (150, 138)], [16, 20, 6, 10])],
         "wheels": (92, 306), "face": (226, 128), "spoiler": True, "number": "7",
@@ -291,13 +301,19 @@ ASSETS += [
      "desc": "face animator controller for a reset car: the same states without blinking"},
 ]
 
+def _place(x, y):
+    return "(%d, %d) px = (%.2f, %.2f)" % (x, y, (x - W / 2) / 100, (H / 2 - y) / 100)
+
+
 NOTES = [
     "### Car layout\n\n"
     "All layers of a car share a 400x260 canvas with the pivot in its centre; positions below are canvas pixels from the top-left "
-    "(divide the offset from (200, 130) by 100 for local units, y up). Wheels are `Cars/Wheel` (radius 50 px) with a rim from "
+    "and local units from the pivot (y up). Wheels are `Cars/Wheel` (radius 50 px) with a rim from "
     "`Cars/Rims/` (64x64) on top; the face is a frame of `Cars/Face` (156x104).\n\n"
     "| Car | Kind | Factory colour (`mc_startColor`) | Rear wheel | Front wheel | Face centre |\n|---|---|---|---|---|---|\n"
-    + "\n".join("| %s | %s | %s | (%d, %d) | (%d, %d) | (%d, %d) |" % (c["name"], c["kind"], c["color"], c["wheels"][0], WHEEL_Y, c["wheels"][1], WHEEL_Y, c["face"][0], c["face"][1]) for c in CARS)
+    + "\n".join("| %s | %s | %s | %s | %s | %s |" % (c["name"], c["kind"], c["color"], _place(c["wheels"][0], WHEEL_Y), _place(c["wheels"][1], WHEEL_Y), _place(*c["face"])) for c in CARS)
+    + "\n\nBody outlines for a collider polygon, in local units (the rounded corners cut a little inside these points):\n\n"
+    + "\n".join("- %s: %s" % (c["name"], ", ".join("(%.2f, %.2f)" % p for p in control_points(c))) for c in CARS)
     + "\n\nDraw order, back to front: Shadow, Paint (tinted), Body, Windows, wheels and rims, face. "
     "`Cars/Car_N/Preview` is that stack already drawn, in the factory colour."
 ]
