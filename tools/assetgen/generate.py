@@ -132,8 +132,12 @@ def run_all(assets, jobs):
         return [build(a) for a in assets]
     # big canvases first so the workers finish together
     order = sorted(range(len(assets)), key=lambda i: -_cost(assets[i]))
-    with multiprocessing.Pool(jobs) as pool:
-        results = pool.map(build, [assets[i] for i in order], chunksize=1)
+    try:
+        with multiprocessing.Pool(jobs) as pool:
+            results = pool.map(build, [assets[i] for i in order], chunksize=1)
+    except OSError:
+        # no worker processes here (no shared memory, say): one at a time
+        return [build(a) for a in assets]
     out = [None] * len(assets)
     for i, r in zip(order, results):
         out[i] = r
