@@ -82,9 +82,10 @@ def seat(x, y, w, h, color, accent, kind):
     out = [
         o({"rect": [x + w * 0.2, y - 90, w * 0.6, 100], "radius": 36, "fill": color}),
         o({"rect": [x, y, w, h], "radius": 60, "fill": color}),
-        o({"rect": [x - 40, y + h - 80, w + 170, 140], "radius": 50, "fill": shade(color, -0.12)}),
         {"rect": [x + 20, y + 30, w * 0.25, h - 120], "radius": 30, "fill": "#ffffff28"},
     ]
+    # the back's pattern first, then the cushion over it
+    cushion = [o({"rect": [x - 40, y + h - 80, w + 170, 140], "radius": 50, "fill": shade(color, -0.12)})]
     if kind == "buttons":
         for gx in range(2):
             for gy in range(3):
@@ -94,13 +95,13 @@ def seat(x, y, w, h, color, accent, kind):
             out.append({"rect": [x + 30, y + 60 + k * (h - 140) / 4, w - 60, 26], "radius": 12, "fill": accent, "mode": "atop"})
     elif kind == "racing":
         out.append({"rect": [x + w * 0.4, y + 10, w * 0.2, h - 20], "fill": accent, "mode": "atop"})
-        out.append({"rect": [x - 20, y + h - 70, w + 140, 30], "fill": accent, "mode": "atop"})
+        cushion.append({"rect": [x - 20, y + h - 50, w + 140, 26], "fill": accent, "mode": "atop"})
     else:
         for gx in range(4):
             for gy in range(5):
                 if (gx + gy) % 2 == 0:
                     out.append({"rect": [x + 20 + gx * (w - 40) / 4, y + 30 + gy * (h - 80) / 5, (w - 40) / 4, (h - 80) / 5], "fill": accent, "mode": "atop"})
-    return out
+    return out + cushion
 
 
 def salon_background(i):
