@@ -1,6 +1,7 @@
 #include "game/GameComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "game/cars/C_BuyCar.h"
 #include "game/cars/C_Car.h"
 #include "game/cars/C_CarController.h"
 #include "game/cars/C_Coint.h"
@@ -16,6 +17,7 @@
 #include "game/core/C_TouchController.h"
 #include "game/core/C_UI.h"
 #include "game/decor/C_MG_Decor.h"
+#include "game/road/C_Physics.h"
 
 namespace game {
 
@@ -35,6 +37,8 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<C_CarController>("C_CarController");
     registry.Register<C_Car>("C_Car");
     registry.Register<C_Coint>("C_Coint");
+    registry.Register<C_BuyCar>("C_BuyCar");
+    registry.Register<C_Physics>("C_Physics");
 }
 
 }  // namespace game
