@@ -55,11 +55,8 @@ void TextBlock::Emit(QuadSink& sink) {
     const float onScreen = emSize() * std::abs(pose.scale.y) * sink.pixelsPerUnit();
     if (onScreen < 0.5f) return;
     raster_.Update(engine(), Def(), static_cast<int>(std::ceil(onScreen)));
-    if (!raster_.texture()) return;
-    Rect box = localRect();
-    const float w = raster_.width() * emSize(), h = raster_.height() * emSize();
-    Rect local{box.x, box.y + box.h - h, w, h};
-    sink.Add(MakeQuad(pose, local, {0, 0, 1, 1}, raster_.texture().get(), Color32::From(color)));
+    const Rect box = localRect();
+    EmitTextBands(raster_, pose, box.x, box.y + box.h, emSize(), Color32::From(color), sink);
 }
 
 }  // namespace eng

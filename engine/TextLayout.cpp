@@ -290,19 +290,24 @@ TextLayout LayoutLines(const std::vector<std::u32string>& lines, const FontChain
     return layout;
 }
 
-std::shared_ptr<Texture> RasterizeText(const TextLayout& layout, const FontChain& chain,
-                                       const TextLayoutDef& def, const std::string& name) {
-    (void)chain;
-    if (layout.width <= 0 || layout.height <= 0) return nullptr;
+std::shared_ptr<Texture> RasterizeText(const TextLayout& layout, const TextLayoutDef& def,
+                                       const std::string& name, int firstLine, int lineCount,
+                                       int maxWidth) {
+    const int total = static_cast<int>(layout.lines.size());
+    firstLine = std::clamp(firstLine, 0, total);
+    const int end = lineCount < 0 ? total : std::min(total, firstLine + lineCount);
+    if (layout.width <= 0 || layout.lineSkip <= 0 || end <= firstLine) return nullptr;
+    const int height = (end - firstLine) * layout.lineSkip;
+    const int width = std::min(layout.width, std::max(1, maxWidth));
     TextureDef td;
-    td.width = layout.width;
-    td.height = layout.height;
+    td.width = width;
+    td.height = height;
     td.fill = {255, 255, 255, 0};
     td.name = name;
     auto texture = std::make_shared<Texture>(td);
     auto px = texture->MutablePixels();
     const SDL_Color white{255, 255, 255, 255};
-    for (size_t li = 0; li < layout.lines.size(); ++li) {
+    for (int li = firstLine; li < end; ++li) {
         for (const TextRun& run : layout.lines[li].runs) {
             if (run.utf8.empty() || !run.font) continue;
             LogicalRun lr;
@@ -326,14 +331,14 @@ std::shared_ptr<Texture> RasterizeText(const TextLayout& layout, const FontChain
                 static_cast<int>(li) * layout.lineSkip + layout.ascent - TTF_FontAscent(f);
             for (int y = 0; y < argb->h; ++y) {
                 int ty = top + y;
-                if (ty < 0 || ty >= layout.height) continue;
+                if (ty < 0 || ty >= height) continue;
                 const auto* row = reinterpret_cast<const Uint32*>(
                     static_cast<const Uint8*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch);
                 for (int x = 0; x < argb->w; ++x) {
                     int tx = run.x + x;
-                    if (tx < 0 || tx >= layout.width) continue;
+                    if (tx < 0 || tx >= width) continue;
                     auto a = static_cast<std::uint8_t>(row[x] >> 24);
-                    std::uint8_t& dst = px[(static_cast<size_t>(ty) * layout.width + tx) * 4 + 3];
+                    std::uint8_t& dst = px[(static_cast<size_t>(ty) * width + tx) * 4 + 3];
                     dst = std::max(dst, a);
                 }
             }

@@ -80,9 +80,12 @@ std::vector<std::u32string> BreakLines(std::u32string_view text, const FontChain
 int MeasureLine(std::u32string_view line, const FontChain& chain, int pixelSize, FontStyle style);
 TextLayout LayoutLines(const std::vector<std::u32string>& lines, const FontChain& chain,
                        const TextLayoutDef& def);
-// Draws a layout in white into a new texture (colour comes from the tint);
-// null for an empty layout.
-std::shared_ptr<Texture> RasterizeText(const TextLayout& layout, const FontChain& chain,
-                                       const TextLayoutDef& def, const std::string& name);
+// Draws lines [firstLine, firstLine + lineCount) of a layout in white into a
+// new texture (colour comes from the tint), the layout's width wide but no
+// wider than `maxWidth`; null when there is nothing to draw. lineCount < 0:
+// to the last line.
+std::shared_ptr<Texture> RasterizeText(const TextLayout& layout, const TextLayoutDef& def,
+                                       const std::string& name, int firstLine = 0,
+                                       int lineCount = -1, int maxWidth = 1 << 14);
 
 }  // namespace eng

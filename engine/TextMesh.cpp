@@ -65,9 +65,8 @@ void TextMesh::Emit(QuadSink& sink) {
     const float onScreen = em * std::abs(pose.scale.y) * sink.pixelsPerUnit();
     if (onScreen < 0.5f) return;
     raster_.Update(engine(), Def(), static_cast<int>(std::ceil(onScreen)));
-    if (!raster_.texture()) return;
-    sink.Add(
-        MakeQuad(pose, localRect(), {0, 0, 1, 1}, raster_.texture().get(), Color32::From(color)));
+    const Rect box = localRect();
+    EmitTextBands(raster_, pose, box.x, box.y + box.h, em, Color32::From(color), sink);
 }
 
 }  // namespace eng

@@ -68,9 +68,31 @@ void TextRaster::Update(Engine& engine, const TextRasterDef& def, int pixelSize)
     ld.lineSpacing = def.lineSpacing;
     ld.boxWidth = static_cast<int>(std::lround(def.boxWidth * px));
     TextLayout layout = LayoutLines(lines_, chain, ld);
-    texture_ = RasterizeText(layout, chain, ld, "text");
-    width_ = static_cast<float>(layout.width) / px;
-    height_ = static_cast<float>(layout.height) / px;
+    if (layout.width > kMaxTexturePixels) {
+        // One very long line: draw it smaller rather than a huge texture.
+        ld.pixelSize = std::max(1, px * kMaxTexturePixels / layout.width);
+        ld.boxWidth = static_cast<int>(std::lround(def.boxWidth * ld.pixelSize));
+        layout = LayoutLines(lines_, chain, ld);
+    }
+    const float em = static_cast<float>(ld.pixelSize);
+    bands_.clear();
+    const int perBand = std::max(1, kMaxTexturePixels / std::max(1, layout.lineSkip));
+    for (int first = 0; first < static_cast<int>(layout.lines.size()); first += perBand) {
+        auto tex = RasterizeText(layout, ld, "text", first, perBand, kMaxTexturePixels);
+        if (!tex) continue;
+        bands_.push_back(
+            {tex, first * layout.lineSkip / em, tex->width() / em, tex->height() / em});
+    }
+    width_ = static_cast<float>(layout.width) / em;
+    height_ = static_cast<float>(layout.height) / em;
+}
+
+void EmitTextBands(const TextRaster& raster, const WorldPose& pose, float left, float top, float em,
+                   Color32 color, QuadSink& sink) {
+    for (const TextRaster::Band& band : raster.bands()) {
+        Rect local{left, top - (band.top + band.height) * em, band.width * em, band.height * em};
+        sink.Add(MakeQuad(pose, local, {0, 0, 1, 1}, band.texture.get(), color));
+    }
 }
 
 }  // namespace eng

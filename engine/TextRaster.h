@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Renderer.h"
 #include "engine/TextLayout.h"
 
 #include <memory>
@@ -32,11 +33,21 @@ public:
     // do not redraw every frame) when the text or its look changed.
     void Update(Engine& engine, const TextRasterDef& def, int pixelSize);
 
-    // Null for an empty text.
-    const std::shared_ptr<Texture>& texture() const { return texture_; }
-    // Size of the texture in ems.
+    // The drawing in bands of whole lines, top to bottom, each at most
+    // kMaxTexturePixels tall (long documents); empty for an empty text.
+    struct Band {
+        std::shared_ptr<Texture> texture;
+        float top = 0;  // ems below the text's top edge
+        float width = 0;
+        float height = 0;
+    };
+    const std::vector<Band>& bands() const { return bands_; }
+    // Size of the drawing in ems.
     float width() const { return width_; }
     float height() const { return height_; }
+    // No texture is wider or taller than this: a line too wide for it is
+    // drawn at a smaller size, and past even that it is cut off.
+    static constexpr int kMaxTexturePixels = 2048;
     // Measured at the measuring size: lines and their total height in ems.
     int lineCount() const { return static_cast<int>(lines_.size()); }
     float preferredHeight() const { return preferredHeight_; }
@@ -56,8 +67,13 @@ private:
     bool measured_ = false;
     int pixelSize_ = 0;
     std::vector<std::u32string> lines_;
-    std::shared_ptr<Texture> texture_;
+    std::vector<Band> bands_;
     float width_ = 0, height_ = 0, preferredHeight_ = 0;
 };
+
+// Adds the quads of a drawn text whose top-left corner is at (left, top) in
+// local space, `em` local units per em.
+void EmitTextBands(const TextRaster& raster, const WorldPose& pose, float left, float top, float em,
+                   Color32 color, QuadSink& sink);
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include <SDL2/SDL_image.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <fstream>
@@ -22,8 +23,27 @@ std::uint32_t NextTextureId() {
     return next++;
 }
 
+// The size a PNG header claims, read before anything is decoded.
+bool PngTooLarge(std::span<const std::uint8_t> b) {
+    static constexpr std::uint8_t kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (b.size() < 24 || !std::equal(kSig, kSig + 8, b.begin())) return false;
+    auto u32 = [&](size_t i) {
+        return (std::uint32_t{b[i]} << 24) | (std::uint32_t{b[i + 1]} << 16) |
+               (std::uint32_t{b[i + 2]} << 8) | b[i + 3];
+    };
+    return u32(16) > static_cast<std::uint32_t>(Texture::kMaxSide) ||
+           u32(20) > static_cast<std::uint32_t>(Texture::kMaxSide);
+}
+
 // Copies any SDL surface into a texture, converting it to RGBA.
 std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name, std::string* error) {
+    if (surface->w > Texture::kMaxSide || surface->h > Texture::kMaxSide) {
+        if (error) {
+            *error = "image of " + std::to_string(surface->w) + "x" + std::to_string(surface->h) +
+                     " is larger than " + std::to_string(Texture::kMaxSide) + " a side";
+        }
+        return nullptr;
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) {
         if (error) *error = std::string("cannot convert pixels: ") + SDL_GetError();
@@ -82,6 +102,10 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, st
                                          std::string* error) {
     if (bytes.empty()) {
         if (error) *error = "no image data";
+        return nullptr;
+    }
+    if (PngTooLarge(bytes)) {
+        if (error) *error = "image is larger than " + std::to_string(kMaxSide) + " a side";
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -43,8 +43,12 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    // Images wider or taller than this are refused (a downloaded image must
+    // not take the memory of the whole game).
+    static constexpr int kMaxSide = 8192;
+
     // Decodes PNG or JPEG bytes (a downloaded image); null and `error` set
-    // when the bytes are not an image.
+    // when the bytes are not an image or it is larger than kMaxSide.
     static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, std::string name,
                                            std::string* error = nullptr);
     // Reads a PNG or JPEG file; null and `error` set on failure.

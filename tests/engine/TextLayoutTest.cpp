@@ -87,7 +87,7 @@ TEST_F(Text, RasterHasInkOnlyForVisibleText) {
     eng::TextLayoutDef def;
     def.pixelSize = 24;
     auto layout = eng::LayoutLines({U"Hi \u0416\u4E2D"}, chain, def);
-    auto tex = eng::RasterizeText(layout, chain, def, "t");
+    auto tex = eng::RasterizeText(layout, def, "t");
     ASSERT_TRUE(tex);
     EXPECT_EQ(tex->width(), layout.width);
     int ink = 0;
@@ -96,7 +96,7 @@ TEST_F(Text, RasterHasInkOnlyForVisibleText) {
             ink += tex->GetPixel(x, y).a > 128;
     }
     EXPECT_GT(ink, 50);
-    EXPECT_FALSE(eng::RasterizeText(eng::LayoutLines({}, chain, def), chain, def, "empty"));
+    EXPECT_FALSE(eng::RasterizeText(eng::LayoutLines({}, chain, def), def, "empty"));
 }
 
 TEST_F(Text, RightToLeftLinesPlaceRunsFromTheRight) {
@@ -110,6 +110,38 @@ TEST_F(Text, RightToLeftLinesPlaceRunsFromTheRight) {
     EXPECT_FALSE(runs.front().rtl);
     EXPECT_TRUE(runs.back().rtl);
     EXPECT_LT(runs.front().x, runs.back().x);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextRasterLimits, LongDocumentsAreBandedAndLongLinesShrunk) {
+    TestEngine e;
+    eng::TextRaster raster;
+    std::string doc;
+    for (int i = 0; i < 300; ++i)
+        doc += "Line " + std::to_string(i) + "\n";
+    eng::TextRasterDef def;
+    def.text = doc;
+    raster.Update(*e, def, 40);
+    ASSERT_GT(raster.bands().size(), 2u);
+    float covered = 0;
+    for (const auto& band : raster.bands()) {
+        EXPECT_LE(band.texture->height(), eng::TextRaster::kMaxTexturePixels);
+        EXPECT_NEAR(band.top, covered, 1e-3);
+        covered += band.height;
+    }
+    EXPECT_NEAR(covered, raster.height(), 1e-3);
+    EXPECT_EQ(raster.lineCount(), 301);
+
+    std::string line(5000, 'W');
+    def.text = line;
+    raster.Update(*e, def, 64);
+    ASSERT_EQ(raster.bands().size(), 1u);
+    EXPECT_LE(raster.bands()[0].texture->width(), eng::TextRaster::kMaxTexturePixels);
+    // Still as wide in ems as the line measures.
+    EXPECT_GT(raster.width(), 2500);
 }
 
 }  // namespace

@@ -32,6 +32,15 @@ TEST(Texture, BadBytesAreRefused) {
     EXPECT_FALSE(Texture::Decode(junk, "junk", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(Texture::Decode({}, "empty", &error));
+    // A header claiming a huge image is refused before decoding.
+    std::string png = testing_support::SolidPng(2, 2, {1, 2, 3, 4});
+    png[16] = 0x00;
+    png[17] = 0x01;  // width 65538
+    std::span<const std::uint8_t> huge(reinterpret_cast<const std::uint8_t*>(png.data()),
+                                       png.size());
+    error.clear();
+    EXPECT_FALSE(Texture::Decode(huge, "huge", &error));
+    EXPECT_NE(error.find("larger"), std::string::npos);
 }
 
 TEST(Texture, WritesMarkDirtyUntilUploaded) {
