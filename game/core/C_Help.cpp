@@ -18,11 +18,17 @@ void C_Help::OnRemove() {
 void C_Help::f_Init() {
     if (!mc_this) mc_this = this;
     ac_helpMuve = C_Variable::f_GetCurve(0, 0.15f, 0, 0.5f);
+    StopSequences("IEHelp");
+    if (mt_arrow) mt_arrow->gameObject().SetActive(false);
+    mp_emission = mp_particle ? &mp_particle->emission : nullptr;
+    mp_shape = mp_particle ? &mp_particle->shape : nullptr;
     f_SetDiactiv();
 }
 
-void C_Help::f_SetHelp(eng::Vec2 _pos, float /*_radius*/) {
+void C_Help::f_SetHelp(eng::Vec2 _pos, float _radius) {
     mt_trans->SetPosition({_pos.x, _pos.y, mt_trans->position().z});
+    if (mp_shape) mp_shape->radius = _radius;
+    if (mp_emission) mp_emission->enabled = true;
     // One bob at a time: a second target moves the arrow, it does not pile up bobs.
     StopSequences("IEHelp");
     if (mt_arrow) {
@@ -34,6 +40,7 @@ void C_Help::f_SetHelp(eng::Vec2 _pos, float /*_radius*/) {
 
 void C_Help::f_SetDiactiv() {
     StopSequences("IEHelp");
+    if (mp_emission) mp_emission->enabled = false;
     mt_trans->SetPosition({0, -2, mt_trans->position().z});
     if (mt_arrow) mt_arrow->gameObject().SetActive(false);
 }
@@ -48,6 +55,7 @@ eng::Sequence C_Help::IEHelp() {
                                      mt_arrow->SetLocalPosition({0, ac_helpMuve.Evaluate(step), 0});
                                  }),
                           "IEHelp");
+        if (!bob) co_return;  // refused: never spin without a wait
         co_await bob;
     }
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace service {
+
+// What the service layer may ask of the game's audio.
+class IZeloAudioController {
+public:
+    virtual ~IZeloAudioController() = default;
+
+    // Silence everything (the app or an advertisement takes the screen).
+    virtual void SetPauseOn() = 0;
+    // Read the player's music and sound switches again.
+    virtual void UpdateChange() = 0;
+    // Start the remembered music again.
+    virtual void SetPauseOff() = 0;
+};
+
+}  // namespace service
