@@ -92,7 +92,14 @@ TEST_F(NetBaseTest, InitAndReserveBothFailingGiveTheCallbackAnEmptyTextOnce) {
     EXPECT_EQ(server.CountTo(kReserve), 1);
 }
 
-TEST_F(NetBaseTest, StalledInitTimesOutIntoTheReserveDownload) {
+class NetStallTest : public NetFixture {
+protected:
+    NetStallTest() {
+        CreateRequest([](service::NetRequestDef& d) { d.settings.limits.totalTimeoutMs = 500; });
+    }
+};
+
+TEST_F(NetStallTest, StalledInitTimesOutIntoTheReserveDownload) {
     server.AddFault(Fault(kInit, FaultKind::Stall));
     Reply reply;
     net().OrvantInit(Record(reply), EAdUnitType::_SELECT, "0", true);
@@ -165,7 +172,7 @@ TEST_F(NetBaseTest, QueueHoldsAtMost233AndErrorReportsRespectTheBound) {
 }
 
 TEST_F(NetBaseTest, SessionSendInFlightHoldsBackTheQueue) {
-    server.AddFault(Fault(kSession, FaultKind::Delay, 1, 1, {}, 800));
+    server.AddFault(Fault(kSession, FaultKind::Delay, 1, 1, {}, 2000));
     net().SendSessionTime(30);
     ASSERT_TRUE(PumpUntil([&] { return server.CountTo(kSession) == 1; }));
     net().SendEventLoaded(EAdNetworkType::_ADMOB, EAdUnitType::_BANNER, 2, "");
@@ -175,21 +182,21 @@ TEST_F(NetBaseTest, SessionSendInFlightHoldsBackTheQueue) {
 }
 
 TEST_F(NetBaseTest, AnOlderSessionSendFinishingLeavesTheNewerOneHoldingTheSlot) {
-    server.AddFault(Fault(kSession, FaultKind::Delay, 1, 1, {}, 400));
-    server.AddFault(Fault(kSession, FaultKind::Delay, 2, 1, {}, 1200));
+    server.AddFault(Fault(kSession, FaultKind::Delay, 1, 1, {}, 300));
+    server.AddFault(Fault(kSession, FaultKind::Delay, 2, 1, {}, 2500));
     net().SendSessionTime(10);
     ASSERT_TRUE(PumpUntil([&] { return server.CountTo(kSession) == 1; }));
     net().SendSessionTime(20);
     ASSERT_TRUE(PumpUntil([&] { return server.CountTo(kSession) == 2; }));
     net().SendEventLoaded(EAdNetworkType::_ADMOB, EAdUnitType::_BANNER, 2, "");
-    PumpFor(600);  // the first reply is handled, the second is still on its way
+    PumpFor(1000);  // the first reply is handled, the second is still on its way
     EXPECT_EQ(engine->http().InFlight(), 1u);
     EXPECT_EQ(server.CountTo(kLoaded), 0);
     ASSERT_TRUE(PumpUntilServed(kLoaded, 1));
 }
 
 TEST_F(NetBaseTest, FailedSessionSendDoesNotResumeTheQueueTheNextQueuedRequestDoes) {
-    server.AddFault(Fault(kSession, FaultKind::Status500, 1, 1, {}, 300));
+    server.AddFault(Fault(kSession, FaultKind::Status500, 1, 1, {}, 1000));
     net().SendSessionTime(30);
     ASSERT_TRUE(PumpUntil([&] { return server.CountTo(kSession) == 1; }));
     net().SendEventLoaded(EAdNetworkType::_ADMOB, EAdUnitType::_BANNER, 2, "");
@@ -285,7 +292,7 @@ TEST_F(NetEventsTest, BatchesEvery5_5SecondsAndResultRemovesTheOldest) {
     EXPECT_EQ(started, std::vector<bool>{true});
     const std::string path = EventsPath();
     EXPECT_TRUE(path == "/custom01/api/events" || path == "/custom02/api/events") << path;
-    server.AddFault(Fault(path, FaultKind::Reply, 1, 1, R"({"Result":2})"));
+    server.AddFault(Fault(path, FaultKind::Reply, 1, 1, R"({"Result":2})", 300));
     for (const char* n : {"e1", "e2", "e3", "e4", "e5"})
         Add(n);
 
@@ -295,6 +302,7 @@ TEST_F(NetEventsTest, BatchesEvery5_5SecondsAndResultRemovesTheOldest) {
     Advance(0.2);
     ASSERT_TRUE(PumpUntil([&] { return server.CountTo(path) == 1; }));
     // Added while the batch is in flight: they go with the next one.
+    ASSERT_TRUE(net().IsSendAndWait());
     Add("e6");
     ASSERT_TRUE(PumpUntil([&] { return !net().IsSendAndWait(); }));
     EXPECT_EQ(Names(), (std::vector<std::string>{"e3", "e4", "e5", "e6"}));
@@ -325,6 +333,7 @@ TEST_F(NetEventsTest, ResultIsBoundByTheBatchAndANegativeOneRemovesNothing) {
     Add("b");
     Advance(5.6);
     ASSERT_TRUE(PumpUntil([&] { return server.CountTo(path) == 1; }));
+    ASSERT_TRUE(net().IsSendAndWait());
     Add("c");  // not in the batch: a Result of 10 must not remove it
     ASSERT_TRUE(PumpUntil([&] { return !net().IsSendAndWait(); }));
     EXPECT_EQ(Names(), std::vector<std::string>{"c"});
@@ -355,6 +364,7 @@ TEST_F(NetEventsTest, ASecondStartIsIgnoredAndEventsBypassABlockedQueue) {
 
     server.AddFault(Fault(kLoaded, FaultKind::Status500));
     net().SendEventLoaded(EAdNetworkType::_ADMOB, EAdUnitType::_BANNER, 2, "");
+    ASSERT_TRUE(PumpUntilServed(kLoaded, 1));
     Add("x");
     Advance(5.6);
     ASSERT_TRUE(

@@ -43,7 +43,7 @@ protected:
         def.settings.PointAllAt(server.BaseUrl());
         def.settings.accountId = "acc-1";
         def.settings.token = "tok-secret";
-        def.settings.limits.totalTimeoutMs = 1500;
+        def.settings.limits.totalTimeoutMs = 4000;
         def.unixMilliseconds = [] { return std::int64_t{1700000000123}; };
         if (adjust) adjust(def);
         service::NetRequest::Create(std::move(def));
