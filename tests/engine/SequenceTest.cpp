@@ -36,7 +36,9 @@ public:
     }
     eng::Sequence Outer(Host* inner) {
         Note("outer:start");
-        co_await inner->StartSequence(inner->Frames("inner", 2), "inner");
+        // Into a local first: GCC 12 mishandles temporaries inside co_await.
+        eng::SequenceHandle h = inner->StartSequence(inner->Frames("inner", 2), "inner");
+        co_await h;
         Note("outer:end");
     }
     eng::Sequence HideSelf() {

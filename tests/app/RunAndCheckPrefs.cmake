@@ -1,0 +1,20 @@
+# Runs the program headless in a fresh data folder and checks that the
+# preferences it wrote on the way are on disk and parse as a JSON object.
+file(REMOVE_RECURSE "${DATA_DIR}")
+execute_process(COMMAND "${EXE}" --headless --frames 120 --data-dir "${DATA_DIR}" --seed 1
+                RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "toygarage exited with ${rc}")
+endif()
+if(NOT EXISTS "${DATA_DIR}/prefs.json")
+  message(FATAL_ERROR "no ${DATA_DIR}/prefs.json after the run")
+endif()
+file(READ "${DATA_DIR}/prefs.json" text)
+string(JSON type ERROR_VARIABLE err TYPE "${text}")
+if(err OR NOT type STREQUAL "OBJECT")
+  message(FATAL_ERROR "prefs.json is not a JSON object: ${err}")
+endif()
+string(JSON car0 ERROR_VARIABLE err GET "${text}" "Car_0")
+if(err OR NOT car0 EQUAL 1)
+  message(FATAL_ERROR "the first car is not stored as unlocked: ${err}")
+endif()
