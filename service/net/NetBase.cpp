@@ -115,7 +115,9 @@ void NetBase::Init(eng::Behaviour* host, NetSettings settings) {
         eng::Log::AddRedactor(MaskTokens);
         redactorInstalled = true;
     }
-    if (!m_settings.token.empty()) eng::Log::AddSecret(m_settings.token);
+    // URLs are masked by the redactor; the token itself too wherever it shows,
+    // unless it is so short that masking it would garble every line.
+    if (m_settings.token.size() >= 6) eng::Log::AddSecret(m_settings.token);
     if (!host) eng::Log::Error("NetBase: Init: no sequence host; nothing will be sent");
 }
 
