@@ -5,8 +5,10 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "game/cars/C_BuyCar.h"
 #include "game/cars/C_Car.h"
 #include "game/cars/C_CarController.h"
+#include "game/cars/C_Coint.h"
 #include "game/core/C_Button.h"
 #include "game/core/C_GameMananger.h"
 #include "game/core/C_UI.h"
@@ -52,15 +54,9 @@ eng::GameObject* Autoplay::NextTarget() {
     }
     eng::GameObject* target = nullptr;
     switch (manager->f_GetLevelId(manager->a_usedLevel)) {
-        case 0: {
-            // The menu: look at the next car, back again, then take the car.
-            C_CarController* cars = C_CarController::mc_this;
-            C_Car* car = cars ? cars->c_usedCar : nullptr;
-            eng::GameObject* steps[] = {Button(4), Button(3), car ? &car->gameObject() : nullptr};
-            target = steps[menuStep_ % 3];
-            if (Ready(target)) ++menuStep_;
+        case 0:
+            target = MenuTarget();
             break;
-        }
         case 5:
             // The decor level: off on the road (slot 10 holds the start button).
             for (int slot = 7; slot <= 10 && !target; ++slot) {
@@ -74,6 +70,38 @@ eng::GameObject* Autoplay::NextTarget() {
             break;
     }
     return Ready(target) ? target : nullptr;
+}
+
+eng::GameObject* Autoplay::MenuTarget() {
+    C_CarController* cars = C_CarController::mc_this;
+    C_Car* car = cars ? cars->c_usedCar : nullptr;
+    if (!car) return nullptr;
+    const bool open = cars->f_GetOpenCar();
+    // A locked car it has the coins for: buy it, then take it.
+    C_Button* buy = cars->c_bayCar ? cars->c_bayCar->c_button : nullptr;
+    const int price = cars->f_GetPrice();
+    if (!open && buy && price >= 0 && C_Coint::mc_this && C_Coint::mc_this->m_coint >= price) {
+        if (!Ready(&buy->gameObject())) return nullptr;  // it is still popping in
+        menuStep_ = 2;
+        return &buy->gameObject();
+    }
+    // Look at the next car, back again, then take the car; a locked one is
+    // left for the one before it (the first car is always open).
+    eng::GameObject* target = nullptr;
+    switch (menuStep_ % 3) {
+        case 0:
+            target = Button(4);
+            break;
+        case 1:
+            target = Button(3);
+            break;
+        default:
+            if (!open) return Button(3);
+            target = &car->gameObject();
+            break;
+    }
+    if (Ready(target)) ++menuStep_;
+    return target;
 }
 
 bool Autoplay::Tap(eng::GameObject& target) {

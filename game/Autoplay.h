@@ -12,7 +12,9 @@ namespace game {
 
 // Plays the game by itself (--autoplay) with scripted touches: whenever the
 // input gate is open it taps what the current screen offers, as a child would,
-// one tap at a time with a short pause between. It grows as the game does.
+// one tap at a time with a short pause between. In the menu it browses the
+// cars, buys a locked one when the coins reach its price and takes an open
+// one to the garage. It grows as the game does.
 class Autoplay : public eng::EngineSystem {
 public:
     // Frames between the end of one tap and the next.
@@ -28,6 +30,7 @@ public:
 private:
     // What to tap now, or null.
     eng::GameObject* NextTarget();
+    eng::GameObject* MenuTarget();
     eng::GameObject* Button(int slot) const;
     bool Tap(eng::GameObject& target);
 

@@ -149,9 +149,9 @@ void C_CarController::f_BayCar() {
         // Only a locked car shows the buy button; never pay twice.
         eng::Log::Info("C_CarController: f_BayCar: car " + std::to_string(m_idCar) +
                        " is open already");
-    } else if (!coint || price < 0) {
+    } else if (price < 0 || !coint) {
         eng::Log::Error("C_CarController: f_BayCar: ERROR : car " + std::to_string(m_idCar) +
-                        (coint ? " has no price" : ": no coin counter") + "; nothing bought");
+                        (price < 0 ? " has no price" : ": no coin counter") + "; nothing bought");
     } else if (coint->m_coint >= price) {
         // The panel's sequence opens the gate once its sparkle has shown.
         bool panel = c_bayCar && c_bayCar->f_Buy();

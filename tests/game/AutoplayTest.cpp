@@ -4,6 +4,7 @@
 #include "engine/Resources.h"
 #include "game/Autoplay.h"
 #include "game/cars/C_CarController.h"
+#include "game/cars/C_Coint.h"
 #include "game/core/A_Level.h"
 #include "game/core/C_GameMananger.h"
 #include "game/core/C_UI.h"
@@ -51,6 +52,19 @@ TEST(AppTaps, AutoplayReachesTheGarage) {
     EXPECT_EQ(autoplay.taps(), 3);
     // And back in the menu, again and again.
     EXPECT_TRUE(run.StepUntil([&] { return run.level() == 0 && run.ui().m_clik; }, 600));
+    run.e->RemoveSystem(&autoplay);
+}
+
+TEST(AppTaps, AutoplayBuysTheCarItHasTheCoinsForAndDrivesIt) {
+    AppRun run;
+    run.e->prefs().SetInt("Coint", 150);
+    game::Autoplay autoplay(*run.e);
+    run.e->AddSystem(&autoplay);
+    EXPECT_TRUE(run.StepUntil([&] { return run.InGarage(); }, 900));
+    auto& cars = *game::C_CarController::mc_this;
+    EXPECT_EQ(cars.m_idCar, 1);
+    EXPECT_TRUE(cars.f_GetOpenCar());
+    EXPECT_EQ(game::C_Coint::mc_this->m_coint, 150 - cars.m_carPrice[1]);
     run.e->RemoveSystem(&autoplay);
 }
 

@@ -15,17 +15,19 @@
 namespace testing_support {
 
 namespace {
-TestEngineDef RealAssets(int width, int height) {
+TestEngineDef RealAssets(int width, int height, const std::filesystem::path& dataDir) {
     TestEngineDef def;
     def.assetsDir = TG_TEST_ASSETS_DIR;
+    def.dataDir = dataDir;
     def.width = width;
     def.height = height;
     return def;
 }
 }  // namespace
 
-GameScene::GameScene(CenterAnswer answer, int width, int height)
-    : service(answer), e(RealAssets(width, height)) {
+GameScene::GameScene(CenterAnswer answer, int width, int height,
+                     const std::filesystem::path& dataDir)
+    : service(answer), e(RealAssets(width, height, dataDir)) {
     service::RegisterServiceComponents(e->registry());
     game::RegisterGameComponents(e->registry());
 }

@@ -4,6 +4,7 @@
 #include "game/support/FakeService.h"
 #include "support/TestEngine.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace eng {
@@ -24,8 +25,9 @@ class GameScene {
 public:
     static constexpr int kGameScene = 1;
 
+    // An empty dataDir keeps the preferences in memory.
     explicit GameScene(CenterAnswer answer = CenterAnswer::Present, int width = 1280,
-                       int height = 720);
+                       int height = 720, const std::filesystem::path& dataDir = {});
 
     // Builds the game scene (outside a frame, so at once).
     void Load();
