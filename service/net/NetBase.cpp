@@ -369,6 +369,19 @@ eng::Sequence NetBase::IEEvents() {
     }
 }
 
+void NetBase::AddEventText(std::string text) {
+    if (ml_events.size() >= kMaxEvents) {
+        if (!m_eventsOverflowLogged) {
+            eng::Log::Warning("NetBase: AddEvents: " + std::to_string(kMaxEvents) +
+                              " events are waiting; newer ones are dropped until they are sent");
+            m_eventsOverflowLogged = true;
+        }
+        return;
+    }
+    if (ml_events.size() < kMaxEvents / 2) m_eventsOverflowLogged = false;
+    ml_events.push_back(std::move(text));
+}
+
 void NetBase::OnReceiveSendEvents(const std::string& text, const std::any& status) {
     const bool* success = std::any_cast<bool>(&status);
     if (success && *success) {

@@ -106,9 +106,15 @@ public:
     const NetSettings& Settings() const { return m_settings; }
 
 protected:
-    // Queues one custom event text for the next batch.
-    void AddEventText(std::string text) { ml_events.push_back(std::move(text)); }
+    // Queues one custom event text for the next batch. While the server is
+    // unreachable the list would grow for ever; past kMaxEvents the newest
+    // events are dropped (the oldest may be in the batch in flight).
+    void AddEventText(std::string text);
 
+public:
+    static constexpr std::size_t kMaxEvents = 1000;
+
+protected:
 private:
     enum class SendKind { AtOnce, Session, QueueHead };
 
@@ -132,6 +138,7 @@ private:
     eng::SequenceHandle m_sequenceEvents;
     bool m_isSendAndWait = false;
     std::size_t m_batchCount = 0;  // events in the batch in flight
+    bool m_eventsOverflowLogged = false;
     NetSettings m_settings;
     std::vector<eng::SequenceHandle> m_sequences;  // every one started, to stop them at the end
 };

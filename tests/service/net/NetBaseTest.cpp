@@ -322,6 +322,16 @@ TEST_F(NetEventsTest, BatchesEvery5_5SecondsAndResultRemovesTheOldest) {
     EXPECT_TRUE(Names().empty());
 }
 
+TEST_F(NetEventsTest, WaitingEventsAreBoundedAndTheOverflowIsLoggedOnce) {
+    net().SetEventsUID({}, "u");
+    eng::LogCapture log;
+    for (size_t i = 0; i < service::NetBase::kMaxEvents + 5; ++i)
+        Add("e" + std::to_string(i));
+    EXPECT_EQ(Names().size(), service::NetBase::kMaxEvents);
+    EXPECT_EQ(Names().front(), "e0");  // the oldest are kept: they may be in flight
+    EXPECT_EQ(log.Count("newer ones are dropped"), 1);
+}
+
 TEST_F(NetEventsTest, ResultIsBoundByTheBatchAndANegativeOneRemovesNothing) {
     net().SetEventsUID({}, "u");
     const std::string path = EventsPath();
