@@ -11,7 +11,14 @@
 #include "game/cars/C_Coint.h"
 #include "game/core/C_Button.h"
 #include "game/core/C_GameMananger.h"
+#include "game/core/C_TouchController.h"
 #include "game/core/C_UI.h"
+#include "game/repair/C_ButtonInstrument.h"
+#include "game/repair/C_ButtonInstrumentController.h"
+#include "game/repair/C_Instrument.h"
+#include "game/repair/C_InstrumentController.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -24,9 +31,18 @@ bool Ready(const eng::GameObject* object) {
     const C_Touch* touch = object->GetComponent<C_Touch>();
     return touch && touch->mc_collider && touch->mc_collider->isActiveAndEnabled();
 }
+
+eng::Vec2 ToScreen(eng::Engine& engine, eng::Vec3 world) {
+    eng::Camera* camera = engine.MainCamera();
+    return camera ? camera->WorldToScreenPoint(world).xy() : eng::Vec2{};
+}
 }  // namespace
 
 void Autoplay::OnFrameBegin() {
+    if (dragTool_) {
+        StepDrag();
+        return;
+    }
     if (pressed_) {
         engine_.input().QueueTouch({kFinger, eng::TouchPhase::Ended, pressedAt_});
         pressed_ = false;
@@ -34,6 +50,10 @@ void Autoplay::OnFrameBegin() {
         return;
     }
     if (++idleFrames_ < kPauseFrames) return;
+    if (C_Instrument* tool = RestingTool()) {
+        StartDrag(*tool);
+        return;
+    }
     if (eng::GameObject* target = NextTarget(); target && Tap(*target)) {
         ++taps_;
         eng::Log::Info("Autoplay: tap " + std::to_string(taps_) + " on '" + target->Path() + "'");
@@ -63,6 +83,13 @@ eng::GameObject* Autoplay::NextTarget() {
                 C_Button* button = ui->f_GetButton(slot);
                 if (button && button->e_enum == E_Button::start) target = &button->gameObject();
             }
+            break;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            // A repair level: the next tool from the bar.
+            target = ToolButton();
             break;
         default:
             // Levels that offer nothing more yet: back to the menu.
@@ -102,6 +129,66 @@ eng::GameObject* Autoplay::MenuTarget() {
     }
     if (Ready(target)) ++menuStep_;
     return target;
+}
+
+eng::GameObject* Autoplay::ToolButton() const {
+    C_InstrumentController* tools = C_InstrumentController::mc_this;
+    C_ButtonInstrumentController* buttons = C_ButtonInstrumentController::mc_this;
+    if (!tools || !buttons || tools->c_usedInstrument) return nullptr;
+    for (int id : tools->l_usedId) {
+        C_ButtonInstrument* button = buttons->f_GetButton(tools->m_idLevel, id);
+        if (button && Ready(&button->gameObject())) return &button->gameObject();
+    }
+    return nullptr;
+}
+
+C_Instrument* Autoplay::RestingTool() const {
+    C_InstrumentController* tools = C_InstrumentController::mc_this;
+    C_UI* ui = C_UI::mc_this;
+    if (!tools || !ui || !ui->m_clik || !tools->c_usedInstrument) return nullptr;
+    C_Instrument* tool = tools->c_usedInstrument;
+    return Ready(&tool->gameObject()) ? tool : nullptr;
+}
+
+eng::Vec2 Autoplay::DragGoal(C_Instrument& tool) const {
+    const S_Problem* set = tool.f_GetProblem();
+    eng::Vec2 fault = set ? set->f_GetPosProblem() : tool.mt_trans->position().xy();
+    // The finger holds the tool; the working point is where it is offset from it.
+    eng::Vec2 offset = tool.f_RayPos().xy() - tool.mt_trans->position().xy();
+    eng::Vec3 world = tool.mt_trans->position();
+    return ToScreen(engine_, {fault.x - offset.x, fault.y - offset.y, world.z});
+}
+
+void Autoplay::StartDrag(C_Instrument& tool) {
+    const eng::BoxCollider& box = *tool.mc_collider;
+    dragFrom_ = ToScreen(engine_, box.transform().TransformPoint(box.center));
+    dragAt_ = dragFrom_;
+    dragTool_ = &tool;
+    dragFrames_ = 0;
+    ++drags_;
+    engine_.input().QueueTouch({kFinger, eng::TouchPhase::Began, dragFrom_});
+    eng::Log::Info("Autoplay: drag " + std::to_string(drags_) + " of '" + tool.gameObject().Path() +
+                   "'");
+}
+
+void Autoplay::StepDrag() {
+    C_Instrument& tool = *dragTool_;
+    C_TouchController* touch = C_TouchController::mc_this;
+    const bool held = touch && touch->c_touch == &tool;
+    if ((dragFrames_ > 0 && !held) || tool.f_Check() || dragFrames_ >= kMaxDragFrames) {
+        EndDrag();
+        return;
+    }
+    ++dragFrames_;
+    float t = std::min(1.0f, static_cast<float>(dragFrames_) / kMoveFrames);
+    dragAt_ = eng::Vec2::Lerp(dragFrom_, DragGoal(tool), t);
+    engine_.input().QueueTouch({kFinger, eng::TouchPhase::Moved, dragAt_});
+}
+
+void Autoplay::EndDrag() {
+    engine_.input().QueueTouch({kFinger, eng::TouchPhase::Ended, dragAt_});
+    dragTool_ = nullptr;
+    idleFrames_ = 0;
 }
 
 bool Autoplay::Tap(eng::GameObject& target) {

@@ -10,15 +10,22 @@ class GameObject;
 
 namespace game {
 
+class C_Instrument;
+
 // Plays the game by itself (--autoplay) with scripted touches: whenever the
 // input gate is open it taps what the current screen offers, as a child would,
 // one tap at a time with a short pause between. In the menu it browses the
 // cars, buys a locked one when the coins reach its price and takes an open
-// one to the garage. It grows as the game does.
+// one to the garage. In the repair levels it takes the tools from the bar and
+// drags each onto its faults until they are fixed. It grows as the game does.
 class Autoplay : public eng::EngineSystem {
 public:
     // Frames between the end of one tap and the next.
     static constexpr int kPauseFrames = 20;
+    // Frames a drag takes from the tool's rest place to the fault.
+    static constexpr int kMoveFrames = 20;
+    // A drag that fixes nothing in this many frames lets go.
+    static constexpr int kMaxDragFrames = 900;
 
     explicit Autoplay(eng::Engine& engine) : engine_(engine) {}
 
@@ -26,13 +33,23 @@ public:
     void OnFrameBegin() override;
 
     int taps() const { return taps_; }
+    int drags() const { return drags_; }
 
 private:
     // What to tap now, or null.
     eng::GameObject* NextTarget();
     eng::GameObject* MenuTarget();
     eng::GameObject* Button(int slot) const;
+    // The first button shown on the tool bar.
+    eng::GameObject* ToolButton() const;
+    // The tool that is out, resting and pickable, or null.
+    C_Instrument* RestingTool() const;
     bool Tap(eng::GameObject& target);
+    void StartDrag(C_Instrument& tool);
+    void StepDrag();
+    void EndDrag();
+    // Where the finger holds the tool when its working point is on the next fault.
+    eng::Vec2 DragGoal(C_Instrument& tool) const;
 
     eng::Engine& engine_;
     bool pressed_ = false;
@@ -40,6 +57,11 @@ private:
     int idleFrames_ = 0;
     int taps_ = 0;
     int menuStep_ = 0;
+    C_Instrument* dragTool_ = nullptr;
+    eng::Vec2 dragFrom_;
+    eng::Vec2 dragAt_;
+    int dragFrames_ = 0;
+    int drags_ = 0;
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/core/C_TouchController.h"
 #include "game/core/C_UI.h"
 #include "game/decor/C_MG_Decor.h"
+#include "game/repair/RepairComponents.h"
 #include "game/road/C_Physics.h"
 
 namespace game {
@@ -39,6 +40,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<C_Coint>("C_Coint");
     registry.Register<C_BuyCar>("C_BuyCar");
     registry.Register<C_Physics>("C_Physics");
+    RegisterRepairComponents(registry);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "game/Autoplay.h"
 #include "game/cars/C_CarController.h"
@@ -44,14 +45,40 @@ TEST(AppTaps, TheScriptedTapsReachTheGarage) {
     EXPECT_EQ(game::C_CarController::mc_this->m_idCar, 0);
 }
 
-TEST(AppTaps, AutoplayReachesTheGarage) {
+TEST(AppTaps, TheScriptedDragsPlayTheGarageToTheSalon) {
+    auto text = eng::Resources::ReadFile(TG_TEST_FIXTURES_DIR "/garage_to_salon.txt");
+    ASSERT_TRUE(text);
+    eng::InputScriptResult script = eng::ParseInputScript(*text);
+    ASSERT_TRUE(script.ok) << script.error;
+    eng::LogCapture log;
+    AppRun run;
+    run.e->input().SetScript(script.events);
+    run.e.Steps(1060);
+    EXPECT_TRUE(run.InGarage());  // the last tool is let go on this frame
+    run.e.Steps(240);
+    EXPECT_EQ(run.level(), 2);
+    EXPECT_FALSE(run.manager().isSwitching());
+    EXPECT_EQ(log.Count("f_ChangeLevel: level 2"), 1);
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
+}
+
+TEST(AppTaps, AutoplayPlaysTheRepairLevelsToTheDecor) {
+    eng::LogCapture log;
     AppRun run;
     game::Autoplay autoplay(*run.e);
     run.e->AddSystem(&autoplay);
-    EXPECT_TRUE(run.StepUntil([&] { return run.InGarage(); }, 900));
-    EXPECT_EQ(autoplay.taps(), 3);
-    // And back in the menu, again and again.
-    EXPECT_TRUE(run.StepUntil([&] { return run.level() == 0 && run.ui().m_clik; }, 600));
+    std::vector<int> levels;
+    auto seen = [&] {
+        if (!game::C_GameMananger::mc_this) return false;
+        int level = run.level();
+        if (level < 0) return false;  // not started yet
+        if (levels.empty() || levels.back() != level) levels.push_back(level);
+        return level == 5;
+    };
+    EXPECT_TRUE(run.StepUntil(seen, 4000));
+    EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(autoplay.drags(), 16);  // four tools in each repair level
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
     run.e->RemoveSystem(&autoplay);
 }
 

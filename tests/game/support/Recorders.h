@@ -11,6 +11,10 @@
 #include "game/core/C_Sound.h"
 #include "game/core/C_UI.h"
 #include "game/decor/C_MG_Decor.h"
+#include "game/repair/C_MG_Bottom.h"
+#include "game/repair/C_MG_Garage.h"
+#include "game/repair/C_MG_Motor.h"
+#include "game/repair/C_MG_Salon.h"
 
 #include <string>
 #include <vector>
@@ -86,6 +90,10 @@ inline void RegisterRecorders(eng::ComponentRegistry& registry) {
     registry.Register<RecordedLevel<game::C_MG_Start>>("C_MG_Start");
     registry.Register<RecordedLevel<game::C_MG_Placeholder>>("C_MG_Placeholder");
     registry.Register<RecordedLevel<game::C_MG_Decor>>("C_MG_Decor");
+    registry.Register<RecordedLevel<game::C_MG_Garage>>("C_MG_Garage");
+    registry.Register<RecordedLevel<game::C_MG_Salon>>("C_MG_Salon");
+    registry.Register<RecordedLevel<game::C_MG_Motor>>("C_MG_Motor");
+    registry.Register<RecordedLevel<game::C_MG_Bottom>>("C_MG_Bottom");
 }
 
 }  // namespace testing_support

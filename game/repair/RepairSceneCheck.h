@@ -1,0 +1,15 @@
+#pragma once
+
+namespace game {
+
+class C_InstrumentController;
+
+// Checks the repair levels' scene data: the tool groups and their buttons,
+// each tool's fault sets (one per car for the garage, one per salon interior
+// for the salon, set 0 for motor and underbody), that every fault can be
+// found by a ray, the bar's places, the interiors and the lift's arm curves.
+// Each problem is one error line starting "RepairScene: "; the game goes on
+// with what is valid. Answers the count.
+int CheckRepairScene(const C_InstrumentController& controller);
+
+}  // namespace game

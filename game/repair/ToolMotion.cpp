@@ -1,0 +1,33 @@
+#include "game/repair/ToolMotion.h"
+
+#include "engine/Transform.h"
+#include "game/core/C_Touch.h"
+#include "game/core/C_Variable.h"
+#include "game/core/IEStep.h"
+
+#include <string>
+
+namespace game {
+
+eng::SequenceHandle f_AnimOffCollider(C_Touch& _touch, std::string_view _name, float _speed,
+                                      std::function<void(float)> _apply) {
+    _touch.f_OffOnCollider(false);
+    return _touch.StartSequence(IEStep(_speed, std::move(_apply)), _name);
+}
+
+std::function<void(float)> f_ScaleStep(eng::Transform* _trans, eng::Curve _curve) {
+    return [_trans, curve = std::move(_curve)](float step) {
+        float c = curve.Evaluate(step);
+        _trans->SetLocalScale({c, c, 1});
+    };
+}
+
+std::function<void(float)> f_MuveLocalStep(eng::Transform* _trans, eng::Vec2 _to) {
+    eng::Vec3 from = _trans->localPosition();
+    return [_trans, x = C_Variable::f_GetCurve(from.x, _to.x),
+            y = C_Variable::f_GetCurve(from.y, _to.y)](float step) {
+        _trans->SetLocalPosition({x.Evaluate(step), y.Evaluate(step), _trans->localPosition().z});
+    };
+}
+
+}  // namespace game

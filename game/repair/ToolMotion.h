@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Curve.h"
+#include "engine/Math.h"
+#include "engine/Sequence.h"
+
+#include <functional>
+#include <string_view>
+
+namespace eng {
+class Transform;
+}
+
+namespace game {
+
+class C_Touch;
+
+// The animation idiom of tools and loose parts: the pick collider goes off and
+// the step animation (IEStep) starts on _touch under _name, so stopping _name
+// stops it. Await the handle, then do the end action; the collider stays off
+// until the end action switches it on.
+eng::SequenceHandle f_AnimOffCollider(C_Touch& _touch, std::string_view _name, float _speed,
+                                      std::function<void(float)> _apply);
+
+// Step appliers for IEStep.
+// Scale (c, c, 1), c being _curve at the step.
+std::function<void(float)> f_ScaleStep(eng::Transform* _trans, eng::Curve _curve);
+// Local x/y from where they are now to _to along two-key curves; z kept.
+std::function<void(float)> f_MuveLocalStep(eng::Transform* _trans, eng::Vec2 _to);
+
+}  // namespace game
