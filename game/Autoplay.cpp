@@ -25,22 +25,25 @@ namespace game {
 namespace {
 constexpr int kFinger = 0;
 
-// Shown, and its collider is on: a tap would reach it.
-bool Ready(const eng::GameObject* object) {
-    if (!object || !object->activeInHierarchy()) return false;
-    const C_Touch* touch = object->GetComponent<C_Touch>();
-    return touch && touch->mc_collider && touch->mc_collider->isActiveAndEnabled();
-}
-
 eng::Vec2 ToScreen(eng::Engine& engine, eng::Vec3 world) {
     eng::Camera* camera = engine.MainCamera();
     return camera ? camera->WorldToScreenPoint(world).xy() : eng::Vec2{};
 }
 }  // namespace
 
+bool Autoplay::Ready(const eng::GameObject* object) {
+    if (!object || !object->activeInHierarchy()) return false;
+    const C_Touch* touch = object->GetComponent<C_Touch>();
+    return touch && touch->mc_collider && touch->mc_collider->isActiveAndEnabled();
+}
+
 void Autoplay::OnFrameBegin() {
     if (dragTool_) {
         StepDrag();
+        return;
+    }
+    if (!decorDrag_.empty()) {
+        StepDecorDrag();
         return;
     }
     if (pressed_) {
@@ -73,16 +76,18 @@ eng::GameObject* Autoplay::NextTarget() {
         return nullptr;
     }
     eng::GameObject* target = nullptr;
-    switch (manager->f_GetLevelId(manager->a_usedLevel)) {
+    const int level = manager->f_GetLevelId(manager->a_usedLevel);
+    if (level != level_) {
+        level_ = level;
+        decor_.Reset();
+    }
+    switch (level) {
         case 0:
             target = MenuTarget();
             break;
         case 5:
-            // The decor level: off on the road (slot 10 holds the start button).
-            for (int slot = 7; slot <= 10 && !target; ++slot) {
-                C_Button* button = ui->f_GetButton(slot);
-                if (button && button->e_enum == E_Button::start) target = &button->gameObject();
-            }
+            // The decor level: rims, paint, stickers, then off on the road.
+            target = DecorTarget();
             break;
         case 1:
         case 2:
@@ -188,6 +193,28 @@ void Autoplay::StepDrag() {
 void Autoplay::EndDrag() {
     engine_.input().QueueTouch({kFinger, eng::TouchPhase::Ended, dragAt_});
     dragTool_ = nullptr;
+    idleFrames_ = 0;
+}
+
+eng::GameObject* Autoplay::DecorTarget() {
+    AutoplayDecor::Move move;
+    if (!decor_.Next(engine_, move)) return nullptr;
+    if (move.drag.empty()) return move.tap;
+    decorDrag_ = std::move(move.drag);
+    decorDragAt_ = 1;
+    engine_.input().QueueTouch({kFinger, eng::TouchPhase::Began, decorDrag_[0]});
+    ++drags_;
+    eng::Log::Info("Autoplay: drag " + std::to_string(drags_) + " of the brush");
+    return nullptr;
+}
+
+void Autoplay::StepDecorDrag() {
+    if (decorDragAt_ < decorDrag_.size()) {
+        engine_.input().QueueTouch({kFinger, eng::TouchPhase::Moved, decorDrag_[decorDragAt_++]});
+        return;
+    }
+    engine_.input().QueueTouch({kFinger, eng::TouchPhase::Ended, decorDrag_.back()});
+    decorDrag_.clear();
     idleFrames_ = 0;
 }
 

@@ -2,6 +2,9 @@
 
 #include "engine/EngineSystem.h"
 #include "engine/Math.h"
+#include "game/AutoplayDecor.h"
+
+#include <vector>
 
 namespace eng {
 class Engine;
@@ -17,7 +20,8 @@ class C_Instrument;
 // one tap at a time with a short pause between. In the menu it browses the
 // cars, buys a locked one when the coins reach its price and takes an open
 // one to the garage. In the repair levels it takes the tools from the bar and
-// drags each onto its faults until they are fixed. It grows as the game does.
+// drags each onto its faults until they are fixed. In the decor level it picks
+// rims, paints, stamps stickers and sets off. It grows as the game does.
 class Autoplay : public eng::EngineSystem {
 public:
     // Frames between the end of one tap and the next.
@@ -35,6 +39,9 @@ public:
     int taps() const { return taps_; }
     int drags() const { return drags_; }
 
+    // Shown, and its collider is on: a tap would reach it.
+    static bool Ready(const eng::GameObject* object);
+
 private:
     // What to tap now, or null.
     eng::GameObject* NextTarget();
@@ -45,6 +52,10 @@ private:
     // The tool that is out, resting and pickable, or null.
     C_Instrument* RestingTool() const;
     bool Tap(eng::GameObject& target);
+    // The decor level's next move: a tap target, or a brush drag begun here.
+    eng::GameObject* DecorTarget();
+    // The next frame of the brush drag under way.
+    void StepDecorDrag();
     void StartDrag(C_Instrument& tool);
     void StepDrag();
     void EndDrag();
@@ -62,6 +73,10 @@ private:
     eng::Vec2 dragAt_;
     int dragFrames_ = 0;
     int drags_ = 0;
+    AutoplayDecor decor_;
+    int level_ = -1;
+    std::vector<eng::Vec2> decorDrag_;  // the finger's screen points
+    size_t decorDragAt_ = 0;
 };
 
 }  // namespace game

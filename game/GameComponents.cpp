@@ -16,7 +16,11 @@
 #include "game/core/C_Sound.h"
 #include "game/core/C_TouchController.h"
 #include "game/core/C_UI.h"
+#include "game/decor/C_ArrowPanel.h"
+#include "game/decor/C_ButtonPanel.h"
+#include "game/decor/C_Draw.h"
 #include "game/decor/C_MG_Decor.h"
+#include "game/decor/C_Panel.h"
 #include "game/repair/RepairComponents.h"
 #include "game/road/C_Physics.h"
 
@@ -35,6 +39,10 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<C_MG_Start>("C_MG_Start");
     registry.Register<C_MG_Placeholder>("C_MG_Placeholder");
     registry.Register<C_MG_Decor>("C_MG_Decor");
+    registry.Register<C_Panel>("C_Panel");
+    registry.Register<C_ArrowPanel>("C_ArrowPanel");
+    registry.Register<C_ButtonPanel>("C_ButtonPanel");
+    registry.Register<C_Draw>("C_Draw");
     registry.Register<C_CarController>("C_CarController");
     registry.Register<C_Car>("C_Car");
     registry.Register<C_Coint>("C_Coint");

@@ -132,7 +132,22 @@ std::shared_ptr<eng::Sprite> C_Car::f_GetSpriteCar() {
         return nullptr;
     }
     ms_carColorWork->SetEnabled(true);
+    const std::shared_ptr<eng::Sprite>& art = ms_carColorWork->sprite;
+    if (!ms_carColorWorkArt && art && art->texture()) {
+        const eng::Texture& source = *art->texture();
+        auto own = std::make_shared<eng::Texture>(eng::TextureDef{
+            source.width(), source.height(), {}, source.filter(), source.name() + " (painted)"});
+        own->SetPixels(source.pixels());
+        ms_carColorWorkArt = art;
+        ms_carColorWork->sprite = eng::Sprite::Create(
+            {own, art->rect(), art->pivot(), art->pixelsPerUnit(), art->border(), art->name()});
+    }
     return ms_carColorWork->sprite;
+}
+
+std::shared_ptr<eng::Sprite> C_Car::f_GetSpriteCarArt() const {
+    if (ms_carColorWorkArt) return ms_carColorWorkArt;
+    return ms_carColorWork ? ms_carColorWork->sprite : nullptr;
 }
 
 void C_Car::f_SetAnimation(E_Animation _enum) {

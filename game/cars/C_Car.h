@@ -48,8 +48,12 @@ public:
     void f_Down(eng::Vec2 _clik) override;
     // Both rims get the controller's chosen rim design.
     void f_ChoiseDisk();
-    // Shows the paintable layer and answers its sprite.
+    // Shows the paintable layer and answers its sprite: the car's own copy of
+    // the layer's art, made on first use, so paint never reaches the art that
+    // the colour layer shares.
     std::shared_ptr<eng::Sprite> f_GetSpriteCar();
+    // The paintable layer's art as loaded, before any paint.
+    std::shared_ptr<eng::Sprite> f_GetSpriteCarArt() const;
     // Fires the face trigger; nothing while the car is hidden.
     void f_SetAnimation(E_Animation _enum);
     // Small, without its touch collider and shadow, on the road rig.
@@ -61,6 +65,8 @@ private:
     eng::Sequence IEReactCar();
     void f_SetController(size_t _id);
     void f_SetBodyHeight(float _y);
+
+    std::shared_ptr<eng::Sprite> ms_carColorWorkArt;  // set with the car's own copy
 };
 
 }  // namespace game

@@ -6,29 +6,14 @@
 #include "game/cars/C_Car.h"
 #include "game/cars/C_CarController.h"
 #include "game/core/C_Button.h"
+#include "game/core/SceneChecker.h"
 
 #include <string>
 
 namespace game {
 namespace {
 
-class Checker {
-public:
-    void Problem(const std::string& text) {
-        eng::Log::Error("CarScene: " + text);
-        ++count_;
-    }
-    template <class T>
-    void Set(const std::string& where, const T* part) {
-        if (!part) Problem(where + " is not set");
-    }
-    int count() const { return count_; }
-
-private:
-    int count_ = 0;
-};
-
-void CheckCar(const C_Car& car, const std::string& where, Checker& check) {
+void CheckCar(const C_Car& car, const std::string& where, SceneChecker& check) {
     check.Set(where + ".mg_shadow", car.mg_shadow);
     check.Set(where + ".ma_anim", car.ma_anim);
     check.Set(where + ".ma_contoller[0]", car.ma_contoller[0].get());
@@ -46,7 +31,7 @@ void CheckCar(const C_Car& car, const std::string& where, Checker& check) {
 }  // namespace
 
 int CheckCarScene(const C_CarController& controller) {
-    Checker check;
+    SceneChecker check("CarScene: ");
     const auto& cars = controller.c_car;
     if (cars.empty()) check.Problem("C_CarController.c_car is empty: the menu has no car");
     for (size_t i = 0; i < cars.size(); ++i) {

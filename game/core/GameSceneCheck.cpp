@@ -12,6 +12,7 @@
 #include "game/core/C_Touch.h"
 #include "game/core/C_TouchController.h"
 #include "game/core/C_UI.h"
+#include "game/core/SceneChecker.h"
 
 #include <algorithm>
 #include <functional>
@@ -21,18 +22,6 @@
 
 namespace game {
 namespace {
-
-class Checker {
-public:
-    void Problem(const std::string& text) {
-        eng::Log::Error("GameScene: " + text);
-        ++count_;
-    }
-    int count() const { return count_; }
-
-private:
-    int count_ = 0;
-};
 
 void ForEachObject(eng::Engine& engine, const std::function<void(eng::GameObject&)>& visit) {
     std::vector<eng::GameObject*> stack = engine.Roots();
@@ -46,7 +35,7 @@ void ForEachObject(eng::Engine& engine, const std::function<void(eng::GameObject
     }
 }
 
-void CheckLevels(const C_GameMananger& manager, Checker& check) {
+void CheckLevels(const C_GameMananger& manager, SceneChecker& check) {
     const auto& levels = manager.a_levels;
     if (levels.size() != C_GameMananger::kLevelCount) {
         check.Problem("C_GameMananger.a_levels holds " + std::to_string(levels.size()) +
@@ -64,7 +53,7 @@ void CheckLevels(const C_GameMananger& manager, Checker& check) {
     }
 }
 
-void CheckParts(const C_GameMananger& manager, Checker& check) {
+void CheckParts(const C_GameMananger& manager, SceneChecker& check) {
     const std::pair<const char*, const void*> parts[] = {
         {"c_ui", manager.c_ui},
         {"c_carController", manager.c_carController},
@@ -105,7 +94,7 @@ std::optional<std::vector<E_Button>> SlotActions(size_t slot) {
     }
 }
 
-void CheckButtons(const C_UI& ui, Checker& check) {
+void CheckButtons(const C_UI& ui, SceneChecker& check) {
     if (!ui.mt_leftAnchor) check.Problem("C_UI.mt_leftAnchor is not set");
     if (!ui.mt_rightAnchor) check.Problem("C_UI.mt_rightAnchor is not set");
     if (ui.c_button.size() < 12) {
@@ -139,7 +128,7 @@ void CheckButtons(const C_UI& ui, Checker& check) {
 }  // namespace
 
 int CheckGameScene(const C_GameMananger& manager) {
-    Checker check;
+    SceneChecker check("GameScene: ");
     eng::Engine& engine = manager.engine();
     CheckLevels(manager, check);
     CheckParts(manager, check);

@@ -1,0 +1,12 @@
+#include "game/core/SceneChecker.h"
+
+#include "engine/Log.h"
+
+namespace game {
+
+void SceneChecker::Problem(const std::string& text) {
+    eng::Log::Error(m_prefix + text);
+    ++m_count;
+}
+
+}  // namespace game
