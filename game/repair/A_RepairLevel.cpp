@@ -46,7 +46,15 @@ void A_RepairLevel::f_OpenLevel() {
     }
 }
 
+void A_RepairLevel::f_CloseGate() {
+    // The entry may follow a tool's report, which leaves the gate open: a
+    // button pressed while the bar still comes in would take a tool while the
+    // rest of the bar and backMeny still pop in after it.
+    if (C_UI::mc_this) C_UI::mc_this->m_clik = false;
+}
+
 eng::Sequence A_RepairLevel::IEActivLevel() {
+    f_CloseGate();
     if (C_InstrumentController* tools = C_InstrumentController::mc_this) {
         eng::SequenceHandle bar = tools->f_StartActivButton();
         co_await bar;

@@ -11,7 +11,7 @@ class A_RepairLevel : public A_Level {
 public:
     int m_workInstrument = 0;  // tools finished in this visit
 
-    // The bar comes in; then backMeny and the input gate.
+    // The bar comes in with the input gate closed; then backMeny and the gate.
     eng::Sequence IEActivLevel() override;
     // The bar goes; backMeny and backGarage too.
     eng::Sequence IEDiactivLevel() override;
@@ -30,6 +30,8 @@ protected:
     // The entry common to the four levels, after each one's own set-up: the
     // count from 0, music, the level shown, four tools drawn, IEActivLevel.
     A_Level* f_StartRepair();
+    // The start of the entry: the input gate closed until its end.
+    void f_CloseGate();
     // The end of the entry: backMeny shown, the input gate open.
     void f_OpenLevel();
 

@@ -124,13 +124,16 @@ void C_InstrumentController::f_ChoiseInstrument(int _idInstrument, E_Game _enum)
     auto drawn = std::find(l_usedId.begin(), l_usedId.end(), index);
     const bool done =
         drawn != l_usedId.end() && m_usedInstrument[static_cast<size_t>(drawn - l_usedId.begin())];
-    if (static_cast<int>(_enum) != m_idLevel || drawn == l_usedId.end() || done ||
-        c_usedInstrument) {
+    const char* why = static_cast<int>(_enum) != m_idLevel ? "belongs to another level"
+                      : drawn == l_usedId.end()            ? "was not drawn"
+                      : done                               ? "is finished"
+                      : c_usedInstrument                   ? "cannot come while another tool is out"
+                                                           : nullptr;
+    if (why) {
         // The press closed the input gate: open it again, or the child is stuck.
         eng::Log::Error("C_InstrumentController: f_ChoiseInstrument: ERROR : tool " +
                         std::string(E_InstrumentName(static_cast<E_Instrument>(_idInstrument))) +
-                        " of level " + std::to_string(static_cast<int>(_enum)) +
-                        " is not on the bar of level " + std::to_string(m_idLevel) + "; ignored");
+                        " " + why + " (level " + std::to_string(m_idLevel) + "); ignored");
         f_OpenGate();
         return;
     }

@@ -39,6 +39,7 @@ A_Level* C_MG_Bottom::f_ActivLevel() {
 }
 
 eng::Sequence C_MG_Bottom::IEActivLevel() {
+    f_CloseGate();
     C_InstrumentController* tools = C_InstrumentController::mc_this;
     if (!m_start) {
         if (tools) {
