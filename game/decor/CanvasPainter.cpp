@@ -24,14 +24,6 @@ bool PixelSpan(float lo, float hi, int size, int& first, int& last) {
     return first <= last;
 }
 
-float DistanceToSegment(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b) {
-    const eng::Vec2 ab = b - a;
-    const float len2 = ab.x * ab.x + ab.y * ab.y;
-    float t = 0;
-    if (len2 > 0) t = std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2, 0.0f, 1.0f);
-    return eng::Vec2::Distance(p, a + ab * t);
-}
-
 // The part [t0, t1] of a + (b - a) t, t in [0, 1], inside the box; false when
 // the segment misses it.
 bool ClipToBox(eng::Vec2 a, eng::Vec2 b, eng::Rect box, double& t0, double& t1) {
@@ -96,13 +88,19 @@ void CanvasPainter::addBitmap(const S_PaintLayer& layer) {
 void CanvasPainter::f_Restore() {
     // A fresh start: the unpainted art in the car's factory colour, as the
     // colour layer under it shows the car until the first stroke.
-    const auto art = m_bitmap->pixels();
-    auto out = m_canvas->MutablePixels();
-    const float tint[3] = {m_startColor.r, m_startColor.g, m_startColor.b};
-    for (size_t i = 0; i + 3 < art.size(); i += 4) {
-        for (size_t c = 0; c < 3; ++c) {
-            out[i + c] = eng::Color::ToByte(art[i + c] / 255.0f * tint[c]);
-        }
+    std::uint8_t tint[3][256];
+    const float colour[3] = {m_startColor.r, m_startColor.g, m_startColor.b};
+    for (size_t c = 0; c < 3; ++c) {
+        for (int v = 0; v < 256; ++v)
+            tint[c][v] = eng::Color::ToByte(static_cast<float>(v) / 255.0f * colour[c]);
+    }
+    const std::uint8_t* art = m_bitmap->pixels().data();
+    std::uint8_t* out = m_canvas->MutablePixels().data();
+    const size_t size = m_canvas->MutablePixels().size();
+    for (size_t i = 0; i + 3 < size; i += 4) {
+        out[i] = tint[0][art[i]];
+        out[i + 1] = tint[1][art[i + 1]];
+        out[i + 2] = tint[2][art[i + 2]];
         out[i + 3] = art[i + 3];
     }
     m_canvas->MarkDirty();
@@ -192,14 +190,15 @@ void CanvasPainter::f_Stroke(eng::Vec2 a, eng::Vec2 b, bool first) {
 }
 
 void CanvasPainter::f_Blend(size_t i, eng::Color32 paint, float t) {
-    const auto art = m_bitmap->pixels();
-    if (art[i + 3] == 0 || t <= 0) return;  // outside the layer's shape
-    auto out = m_canvas->MutablePixels();
+    const std::uint8_t* art = m_bitmap->pixels().data() + i;
+    if (art[3] == 0 || t <= 0) return;  // outside the layer's shape
+    std::uint8_t* out = m_canvas->MutablePixels().data() + i;
     const std::uint8_t src[3] = {paint.r, paint.g, paint.b};
+    t = std::min(t, 1.0f);
     for (size_t c = 0; c < 3; ++c) {
-        const float target = src[c] * (art[i + c] / 255.0f);
-        const float mixed = out[i + c] + (target - out[i + c]) * std::min(t, 1.0f);
-        out[i + c] = static_cast<std::uint8_t>(std::lround(std::clamp(mixed, 0.0f, 255.0f)));
+        const float target = src[c] * (art[c] / 255.0f);
+        const float mixed = out[c] + (target - out[c]) * t;
+        out[c] = static_cast<std::uint8_t>(std::clamp(mixed, 0.0f, 255.0f) + 0.5f);
     }
     m_changed = true;
 }
@@ -215,12 +214,24 @@ void CanvasPainter::f_Line(eng::Vec2 a, eng::Vec2 b) {
     }
     const eng::Color32 paint = eng::Color32::From(m_color);
     const float alpha = eng::Clamp01(m_color.a);
+    // Inside r - 0.5 a pixel is covered, beyond r + 0.5 it is not; only the
+    // one-pixel edge between needs its distance.
+    const float inner = std::max(0.0f, r - 0.5f);
+    const float inner2 = inner * inner;
+    const float outer2 = (r + 0.5f) * (r + 0.5f);
+    const eng::Vec2 ab = b - a;
+    const float len2 = ab.x * ab.x + ab.y * ab.y;
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             const eng::Vec2 p{x + 0.5f, y + 0.5f};
-            // One pixel of soft edge.
-            const float cover = eng::Clamp01(r + 0.5f - DistanceToSegment(p, a, b));
-            if (cover <= 0) continue;
+            float t = 0;
+            if (len2 > 0) {
+                t = std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2, 0.0f, 1.0f);
+            }
+            const eng::Vec2 d = p - (a + ab * t);
+            const float d2 = d.x * d.x + d.y * d.y;
+            if (d2 >= outer2) continue;
+            const float cover = d2 <= inner2 ? 1.0f : eng::Clamp01(r + 0.5f - std::sqrt(d2));
             f_Blend((static_cast<size_t>(y) * w + x) * 4, paint, cover * alpha);
         }
     }
