@@ -37,11 +37,8 @@ struct CarCanvas {
     }
 };
 
-// One frame's stroke segment into the car's texture: 20 canvas pixels of a
-// 48 pixel wide round stroke, back and forth across the body.
-void BM_CanvasStrokeSegment(benchmark::State& state) {
-    CarCanvas c;
-    c.painter.setColor({0.18f, 0.44f, 0.88f, 1}, false);
+// One frame's segment a drag, 20 canvas pixels, back and forth across the body.
+void DragAcross(CarCanvas& c, benchmark::State& state) {
     c.painter.touchDown(60, 140);
     float x = 60, dx = 20;
     for (auto _ : state) {
@@ -51,21 +48,21 @@ void BM_CanvasStrokeSegment(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(c.canvas->pixels().data());
 }
+
+// A stroke segment into the car's texture: a 48 pixel wide round stroke.
+void BM_CanvasStrokeSegment(benchmark::State& state) {
+    CarCanvas c;
+    c.painter.setColor({0.18f, 0.44f, 0.88f, 1}, false);
+    DragAcross(c, state);
+}
 BENCHMARK(BM_CanvasStrokeSegment)->Unit(benchmark::kMicrosecond);
 
 // The same with an ornament stamped along it (128 px art fitted into 48 px).
 void BM_CanvasStampSegment(benchmark::State& state) {
     CarCanvas c;
-    auto star = eng::Texture::LoadFile(TG_BENCH_ASSETS_DIR "/resources/Decor/Ornament_0.png");
-    c.painter.setObstraction(star, 48);
-    c.painter.touchDown(60, 140);
-    float x = 60, dx = 20;
-    for (auto _ : state) {
-        x += dx;
-        if (x > 340 || x < 60) dx = -dx;
-        c.painter.touchDragg(x, 140);
-    }
-    benchmark::DoNotOptimize(c.canvas->pixels().data());
+    c.painter.setObstraction(
+        eng::Texture::LoadFile(TG_BENCH_ASSETS_DIR "/resources/Decor/Ornament_0.png"), 48);
+    DragAcross(c, state);
 }
 BENCHMARK(BM_CanvasStampSegment)->Unit(benchmark::kMicrosecond);
 

@@ -112,6 +112,11 @@ void C_Draw::f_ActivDraw(eng::Transform* _carTrans) {
                                  f_LayerPlacement(*car->ms_carColorWork)});
     }
     drawPlagin->f_SetStrokeWidth(static_cast<float>(m_diametr));
+    // Without a painter the canvas was never started afresh: it may hold the
+    // bare art or an earlier visit's paint. The car shows its factory colour.
+    if (car && car->ms_carColorWork && !drawPlagin->f_HasPainter()) {
+        car->ms_carColorWork->SetEnabled(false);
+    }
 }
 
 void C_Draw::f_Emission(bool _on) {

@@ -110,6 +110,11 @@ TEST(C_MG_DecorEntry, AFailingPainterLeavesTheCarUnpaintedAndTheLevelWorking) {
         }
         g.Enter();
         EXPECT_TRUE(Shown(g.row(E_Button::start)));
+        // A painter lost at the entry never started the canvas: the car
+        // shows its factory colour.
+        const bool lostAtEntry = c.creatorFails || c.throwOn != "touchDown";
+        EXPECT_EQ(game::C_CarController::mc_this->c_usedCar->ms_carColorWork->enabled(),
+                  !lostAtEntry);
         // The brush still works; after the failure nothing more reaches the painter.
         g.ChooseTool(E_Button::paint);
         g.StepUntil([&] { return g.brush().mc_collider->isActiveAndEnabled(); }, 60, kDt);
