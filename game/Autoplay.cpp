@@ -17,6 +17,9 @@
 #include "game/repair/C_ButtonInstrumentController.h"
 #include "game/repair/C_Instrument.h"
 #include "game/repair/C_InstrumentController.h"
+#include "game/road/C_MG_Road.h"
+#include "game/road/C_Pedal.h"
+#include "game/road/C_Win.h"
 
 #include <algorithm>
 
@@ -29,12 +32,18 @@ eng::Vec2 ToScreen(eng::Engine& engine, eng::Vec3 world) {
     eng::Camera* camera = engine.MainCamera();
     return camera ? camera->WorldToScreenPoint(world).xy() : eng::Vec2{};
 }
+
+// The box a tap on the object aims at: its touch object's, else its own (a pedal).
+const eng::BoxCollider* Box(const eng::GameObject& object) {
+    if (const C_Touch* touch = object.GetComponent<C_Touch>()) return touch->mc_collider;
+    return object.GetComponent<eng::BoxCollider>();
+}
 }  // namespace
 
 bool Autoplay::Ready(const eng::GameObject* object) {
     if (!object || !object->activeInHierarchy()) return false;
-    const C_Touch* touch = object->GetComponent<C_Touch>();
-    return touch && touch->mc_collider && touch->mc_collider->isActiveAndEnabled();
+    const eng::BoxCollider* box = Box(*object);
+    return box && box->isActiveAndEnabled();
 }
 
 void Autoplay::OnFrameBegin() {
@@ -47,6 +56,7 @@ void Autoplay::OnFrameBegin() {
         return;
     }
     if (pressed_) {
+        if (--holdFrames_ > 0) return;  // still held
         engine_.input().QueueTouch({kFinger, eng::TouchPhase::Ended, pressedAt_});
         pressed_ = false;
         idleFrames_ = 0;
@@ -57,7 +67,8 @@ void Autoplay::OnFrameBegin() {
         StartDrag(*tool);
         return;
     }
-    if (eng::GameObject* target = NextTarget(); target && Tap(*target)) {
+    nextHold_ = 1;
+    if (eng::GameObject* target = NextTarget(); target && Tap(*target, nextHold_)) {
         ++taps_;
         eng::Log::Info("Autoplay: tap " + std::to_string(taps_) + " on '" + target->Path() + "'");
     }
@@ -95,6 +106,9 @@ eng::GameObject* Autoplay::NextTarget() {
         case 4:
             // A repair level: the next tool from the bar.
             target = ToolButton();
+            break;
+        case 6:
+            target = RoadTarget();
             break;
         default:
             // Levels that offer nothing more yet: back to the menu.
@@ -218,15 +232,32 @@ void Autoplay::StepDecorDrag() {
     idleFrames_ = 0;
 }
 
-bool Autoplay::Tap(eng::GameObject& target) {
-    eng::Camera* camera = engine_.MainCamera();
-    const C_Touch* touch = target.GetComponent<C_Touch>();
-    if (!camera || !touch || !touch->mc_collider) return false;
-    const eng::BoxCollider& box = *touch->mc_collider;
-    eng::Vec3 screen = camera->WorldToScreenPoint(box.transform().TransformPoint(box.center));
-    pressedAt_ = screen.xy();
+eng::GameObject* Autoplay::RoadTarget() {
+    C_MG_Road* road = C_MG_Road::mc_this;
+    if (!road) return nullptr;
+    // The finish screen: again while it is offered, else back to the menu.
+    if (road->c_win && road->c_win->gameObject().activeInHierarchy()) {
+        for (C_Button* button : {road->c_win->c_button[1], road->c_win->c_button[0]}) {
+            if (button && Ready(&button->gameObject())) return &button->gameObject();
+        }
+        return nullptr;
+    }
+    // Gas twice, then the brake.
+    const int step = roadStep_ % 3;
+    C_Pedal* pedal = road->c_pedal[step < 2 ? 0 : 1];
+    if (!pedal || !Ready(&pedal->gameObject())) return nullptr;
+    nextHold_ = kPedalFrames[step];
+    ++roadStep_;
+    return &pedal->gameObject();
+}
+
+bool Autoplay::Tap(eng::GameObject& target, int holdFrames) {
+    const eng::BoxCollider* box = Box(target);
+    if (!engine_.MainCamera() || !box) return false;
+    pressedAt_ = ToScreen(engine_, box->transform().TransformPoint(box->center));
     engine_.input().QueueTouch({kFinger, eng::TouchPhase::Began, pressedAt_});
     pressed_ = true;
+    holdFrames_ = holdFrames;
     return true;
 }
 

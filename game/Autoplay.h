@@ -21,7 +21,10 @@ class C_Instrument;
 // cars, buys a locked one when the coins reach its price and takes an open
 // one to the garage. In the repair levels it takes the tools from the bar and
 // drags each onto its faults until they are fixed. In the decor level it picks
-// rims, paints, stamps stickers and sets off. It grows as the game does.
+// rims, paints, stamps stickers and sets off. On the road it holds the gas,
+// now and then the brake, collects what it drives through until the fuel runs
+// out, then drives again while that is offered and else goes back to the menu.
+// It grows as the game does.
 class Autoplay : public eng::EngineSystem {
 public:
     // Frames between the end of one tap and the next.
@@ -30,6 +33,8 @@ public:
     static constexpr int kMoveFrames = 20;
     // A drag that fixes nothing in this many frames lets go.
     static constexpr int kMaxDragFrames = 900;
+    // Frames a road pedal is held: gas, gas, brake, over and over.
+    static constexpr int kPedalFrames[3] = {90, 60, 20};
 
     explicit Autoplay(eng::Engine& engine) : engine_(engine) {}
 
@@ -39,19 +44,22 @@ public:
     int taps() const { return taps_; }
     int drags() const { return drags_; }
 
-    // Shown, and its collider is on: a tap would reach it.
+    // Shown, and its collider (its touch object's, else its own box) is on:
+    // a tap would reach it.
     static bool Ready(const eng::GameObject* object);
 
 private:
     // What to tap now, or null.
     eng::GameObject* NextTarget();
     eng::GameObject* MenuTarget();
+    eng::GameObject* RoadTarget();
     eng::GameObject* Button(int slot) const;
     // The first button shown on the tool bar.
     eng::GameObject* ToolButton() const;
     // The tool that is out, resting and pickable, or null.
     C_Instrument* RestingTool() const;
-    bool Tap(eng::GameObject& target);
+    // A finger down on the target's box, up after `holdFrames` frames.
+    bool Tap(eng::GameObject& target, int holdFrames = 1);
     // The decor level's next move: a tap target, or a brush drag begun here.
     eng::GameObject* DecorTarget();
     // The next frame of the brush drag under way.
@@ -64,6 +72,8 @@ private:
 
     eng::Engine& engine_;
     bool pressed_ = false;
+    int holdFrames_ = 0;  // the finger stays down while above 0
+    int nextHold_ = 1;
     eng::Vec2 pressedAt_;
     int idleFrames_ = 0;
     int taps_ = 0;
@@ -77,6 +87,7 @@ private:
     int level_ = -1;
     std::vector<eng::Vec2> decorDrag_;  // the finger's screen points
     size_t decorDragAt_ = 0;
+    int roadStep_ = 0;
 };
 
 }  // namespace game

@@ -22,7 +22,18 @@
 #include "game/decor/C_MG_Decor.h"
 #include "game/decor/C_Panel.h"
 #include "game/repair/RepairComponents.h"
+#include "game/road/C_BGMuve.h"
+#include "game/road/C_BGSection.h"
+#include "game/road/C_Canister.h"
+#include "game/road/C_CointMuve.h"
+#include "game/road/C_FollowCamera.h"
+#include "game/road/C_Fuel.h"
+#include "game/road/C_MG_Road.h"
+#include "game/road/C_Pedal.h"
 #include "game/road/C_Physics.h"
+#include "game/road/C_Sky.h"
+#include "game/road/C_Speedometr.h"
+#include "game/road/C_Win.h"
 
 namespace game {
 
@@ -49,6 +60,17 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<C_BuyCar>("C_BuyCar");
     registry.Register<C_Physics>("C_Physics");
     RegisterRepairComponents(registry);
+    registry.Register<C_MG_Road>("C_MG_Road");
+    registry.Register<C_Pedal>("C_Pedal");
+    registry.Register<C_Win>("C_Win");
+    registry.Register<C_BGMuve>("C_BGMuve");
+    registry.Register<C_BGSection>("C_BGSection");
+    registry.Register<C_Canister>("C_Canister");
+    registry.Register<C_CointMuve>("C_CointMuve");
+    registry.Register<C_Fuel>("C_Fuel");
+    registry.Register<C_Speedometr>("C_Speedometr");
+    registry.Register<C_Sky>("C_Sky");
+    registry.Register<C_FollowCamera>("C_FollowCamera");
 }
 
 }  // namespace game

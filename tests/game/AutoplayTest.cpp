@@ -9,9 +9,13 @@
 #include "game/core/A_Level.h"
 #include "game/core/C_GameMananger.h"
 #include "game/core/C_UI.h"
+#include "game/road/C_MG_Road.h"
+#include "game/road/C_Physics.h"
 #include "game/support/GameScene.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -78,6 +82,43 @@ TEST(AppTaps, AutoplayPlaysTheRepairLevelsToTheDecor) {
     EXPECT_TRUE(run.StepUntil(seen, 4000));
     EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(autoplay.drags(), 16);  // four tools in each repair level
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
+    run.e->RemoveSystem(&autoplay);
+}
+
+// On through the repair and decor levels to the road: it drives three trips
+// with the pedals and goes back to the menu, and every coin it collected is in
+// the store.
+TEST(AppTaps, AutoplayDrivesThreeTripsAndKeepsTheCoins) {
+    eng::LogCapture log;
+    AppRun run;
+    game::Autoplay autoplay(*run.e);
+    run.e->AddSystem(&autoplay);
+    int trips = 0, coins = 0, tripCoins = 0;
+    float fastest = 0;
+    bool onRoad = false;
+    auto watch = [&] {
+        const game::C_MG_Road* road = game::C_MG_Road::mc_this;
+        if (!road || !game::C_GameMananger::mc_this) return false;
+        const bool now = run.level() == 6 && road->gameObject().activeSelf();
+        trips = std::max(trips, run.ui().m_countRoad);
+        // A trip's coins are counted once its count drops back (the next
+        // trip's reset) or the road is left.
+        if (onRoad && (!now || road->m_coint < tripCoins)) coins += tripCoins;
+        if (now) {
+            tripCoins = road->m_coint;
+            if (const game::C_Physics* rig = game::C_Physics::f_GetUsed()) {
+                fastest = std::min(fastest, rig->m_speed);
+            }
+        }
+        onRoad = now;
+        return trips > 0 && run.level() == 0 && run.ui().m_clik;
+    };
+    EXPECT_TRUE(run.StepUntil(watch, 16000));
+    EXPECT_EQ(trips, 3);
+    EXPECT_LT(fastest, -1500);  // it held the gas
+    EXPECT_GT(coins, 0);
+    EXPECT_EQ(run.e->prefs().GetInt("Coint"), coins);
     EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
     run.e->RemoveSystem(&autoplay);
 }

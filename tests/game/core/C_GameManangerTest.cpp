@@ -117,7 +117,7 @@ TEST(GameManangerSwitch, Timeline) {
     g.LoadAndOpenMenu(kDt);
     auto& manager = g.manager();
     auto* road =
-        dynamic_cast<testing_support::RecordedLevel<game::C_MG_Placeholder>*>(manager.a_levels[6]);
+        dynamic_cast<testing_support::RecordedLevel<game::C_MG_Road>*>(manager.a_levels[6]);
     ASSERT_NE(road, nullptr);
     road->leaveSeconds = 1;
     manager.f_ChoiseLevel(6);

@@ -15,6 +15,7 @@
 #include "game/repair/C_MG_Garage.h"
 #include "game/repair/C_MG_Motor.h"
 #include "game/repair/C_MG_Salon.h"
+#include "game/road/C_MG_Road.h"
 
 #include <string>
 #include <vector>
@@ -94,6 +95,7 @@ inline void RegisterRecorders(eng::ComponentRegistry& registry) {
     registry.Register<RecordedLevel<game::C_MG_Salon>>("C_MG_Salon");
     registry.Register<RecordedLevel<game::C_MG_Motor>>("C_MG_Motor");
     registry.Register<RecordedLevel<game::C_MG_Bottom>>("C_MG_Bottom");
+    registry.Register<RecordedLevel<game::C_MG_Road>>("C_MG_Road");
 }
 
 }  // namespace testing_support

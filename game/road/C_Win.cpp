@@ -1,0 +1,87 @@
+#include "game/road/C_Win.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/TextMesh.h"
+#include "engine/Transform.h"
+#include "game/core/C_Button.h"
+#include "game/core/C_Sound.h"
+#include "game/core/C_UI.h"
+#include "game/core/C_Variable.h"
+#include "game/core/IEStep.h"
+#include "game/road/C_MG_Road.h"
+#include "game/road/IEPop.h"
+
+#include <string>
+
+namespace game {
+
+void C_Win::OnCreate() {
+    if (!mt_trans) mt_trans = &transform();
+}
+
+void C_Win::f_Show(int _km, int _coint) {
+    m_km = _km;
+    m_coint = _coint;
+    if (mt_textKM) mt_textKM->text = std::to_string(m_km);
+    if (mt_textCoint) mt_textCoint->text = std::to_string(m_coint);
+}
+
+void C_Win::f_SetLight(float _scale) {
+    if (mt_light) mt_light->SetLocalScale({_scale, _scale, 1});
+}
+
+void C_Win::f_Init() {
+    gameObject().SetActive(false);
+    mt_trans->SetLocalScale({0, 0, 1});
+    f_Show(0, 0);
+    for (C_Button* button : c_button) {
+        if (button) button->f_Init();
+    }
+    f_SetLight(0);
+}
+
+void C_Win::f_Activ(bool _activ) {
+    if (!_activ && !gameObject().activeSelf()) return;
+    gameObject().SetActive(true);
+    StopSequences("IEActiv");
+    StartSequence(IEActiv(_activ), "IEActiv");
+}
+
+eng::Sequence C_Win::IEActiv(bool _activ) {
+    if (C_UI::mc_this) C_UI::mc_this->m_clik = false;
+    if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(33, true);
+    if (_activ) {
+        m_speedRotate = engine().random().Range(-50, 50);
+        f_Show(0, 0);
+    }
+    eng::SequenceHandle pop = StartSequence(IEPop(mt_trans, _activ), "IEActiv");
+    co_await pop;
+    gameObject().SetActive(_activ);
+    if (!_activ) co_return;
+
+    const C_MG_Road* road = C_MG_Road::mc_this;
+    eng::Curve km = C_Variable::f_GetCurve(0, road ? static_cast<float>(road->m_km) : 0);
+    eng::Curve coint = C_Variable::f_GetCurve(0, road ? static_cast<float>(road->m_coint) : 0);
+    eng::SequenceHandle count =
+        StartSequence(IEStep(1,
+                             [this, km, coint](float step) {
+                                 f_Show(static_cast<int>(km.Evaluate(step)),
+                                        static_cast<int>(coint.Evaluate(step)));
+                                 f_SetLight(step);
+                             }),
+                      "IEActiv");
+    co_await count;
+    if (c_button[0]) c_button[0]->f_Activ(true);
+    const C_UI* ui = C_UI::mc_this;
+    if (c_button[1] && ui && ui->m_countRoad < kMaxTrips) c_button[1]->f_Activ(true);
+    if (C_UI::mc_this) C_UI::mc_this->m_clik = true;
+}
+
+void C_Win::Update() {
+    if (!mt_light) return;
+    mt_light->SetLocalEulerZ(mt_light->localEulerZ() +
+                             static_cast<float>(m_speedRotate) * eng::Time::deltaTime());
+}
+
+}  // namespace game
