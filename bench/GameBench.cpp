@@ -1,62 +1,39 @@
+#include "BenchGameScene.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "game/GameComponents.h"
 #include "game/cars/C_CarController.h"
 #include "game/core/C_Touch.h"
 #include "game/core/C_TouchController.h"
 #include "game/core/C_UI.h"
-#include "service/ServiceComponents.h"
-#include "service/core/ZeloCenter.h"
-#include "service/standin/StandinService.h"
 #include "support/TestEngine.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+using bench_support::BenchGameScene;
 using testing_support::TestEngine;
-using testing_support::TestEngineDef;
 
 // A frame of the game scene in the menu, everything shown and idle.
 void BM_GameMenuFrame(benchmark::State& state) {
-    service::standin::Install();
-    {
-        TestEngineDef def;
-        def.assetsDir = TG_BENCH_ASSETS_DIR;
-        TestEngine e(def);
-        service::RegisterServiceComponents(e->registry());
-        game::RegisterGameComponents(e->registry());
-        e->LoadScene(1);
-        e.Steps(120);
-        for (auto _ : state)
-            e->Step(16667);
-    }
-    service::ZeloCenter::SetCreator(nullptr);
+    BenchGameScene g;
+    for (auto _ : state)
+        g.e->Step(16667);
 }
 BENCHMARK(BM_GameMenuFrame);
 
 // An arrow's car change in the menu and the frame that draws it: every car
 // reset, the next one shown with its pop-in, particles and (locked) buy panel.
 void BM_MenuCarChange(benchmark::State& state) {
-    service::standin::Install();
-    {
-        TestEngineDef def;
-        def.assetsDir = TG_BENCH_ASSETS_DIR;
-        TestEngine e(def);
-        service::RegisterServiceComponents(e->registry());
-        game::RegisterGameComponents(e->registry());
-        e->LoadScene(1);
-        e.Steps(120);
-        game::C_CarController* cars = game::C_CarController::mc_this;
-        if (!cars) state.SkipWithError("no car controller");
-        for (auto _ : state) {
-            cars->f_ChoiseCar(1);
-            e->Step(16667);
-        }
+    BenchGameScene g;
+    game::C_CarController* cars = game::C_CarController::mc_this;
+    if (!cars) state.SkipWithError("no car controller");
+    for (auto _ : state) {
+        cars->f_ChoiseCar(1);
+        g.e->Step(16667);
     }
-    service::ZeloCenter::SetCreator(nullptr);
 }
 BENCHMARK(BM_MenuCarChange);
 
