@@ -1,19 +1,15 @@
+#include "BenchGameScene.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/OffscreenTarget.h"
 #include "engine/RenderSystem.h"
 #include "engine/Texture.h"
-#include "game/GameComponents.h"
 #include "game/cars/C_CarController.h"
 #include "game/core/C_GameMananger.h"
 #include "game/core/C_UI.h"
 #include "game/decor/C_Draw.h"
 #include "game/decor/CanvasPainter.h"
-#include "service/ServiceComponents.h"
-#include "service/core/ZeloCenter.h"
-#include "service/standin/StandinService.h"
-#include "support/TestEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,40 +75,31 @@ BENCHMARK(BM_CanvasFreshStart)->Unit(benchmark::kMicrosecond);
 // open: the brush resting (0), or painting (1): the drag, the stroke, the
 // canvas upload and the drawing.
 void BM_DecorPaintingFrame(benchmark::State& state) {
-    service::standin::Install();
-    {
-        testing_support::TestEngineDef def;
-        def.assetsDir = TG_BENCH_ASSETS_DIR;
-        testing_support::TestEngine e(def);
-        eng::OffscreenTarget target{1280, 720};
-        eng::RenderSystem render{*e, target.renderer()};
-        service::RegisterServiceComponents(e->registry());
-        game::RegisterGameComponents(e->registry());
-        e->LoadScene(1);
-        e.Steps(120);
-        game::C_UI::mc_this->m_clik = false;
-        game::C_GameMananger::mc_this->f_ChoiseLevel(5);
-        e.Steps(240);
-        game::C_UI::mc_this->f_Clik(game::E_Button::paint);
-        e.Steps(120);
-        game::C_Draw* brush = game::C_Draw::mc_this;
-        if (!brush || !brush->drawPlagin) state.SkipWithError("no brush");
-        eng::Vec2 at{640, 300};
-        float dx = 12;
-        e->input().QueueTouch(
-            {0, eng::TouchPhase::Began,
-             e->MainCamera()->WorldToScreenPoint(brush->transform().position()).xy()});
-        e.Step();
-        const bool painting = state.range(0) != 0;
-        if (!painting) e->input().QueueTouch({0, eng::TouchPhase::Ended, at});
-        for (auto _ : state) {
-            at.x += dx;
-            if (at.x > 760 || at.x < 520) dx = -dx;
-            if (painting) e->input().QueueTouch({0, eng::TouchPhase::Moved, at});
-            e->Step(16667);
-        }
+    bench_support::BenchGameScene g;
+    testing_support::TestEngine& e = g.e;
+    eng::OffscreenTarget target{1280, 720};
+    eng::RenderSystem render{*e, target.renderer()};
+    game::C_UI::mc_this->m_clik = false;
+    game::C_GameMananger::mc_this->f_ChoiseLevel(5);
+    e.Steps(240);
+    game::C_UI::mc_this->f_Clik(game::E_Button::paint);
+    e.Steps(120);
+    game::C_Draw* brush = game::C_Draw::mc_this;
+    if (!brush || !brush->drawPlagin) state.SkipWithError("no brush");
+    eng::Vec2 at{640, 300};
+    float dx = 12;
+    e->input().QueueTouch(
+        {0, eng::TouchPhase::Began,
+         e->MainCamera()->WorldToScreenPoint(brush->transform().position()).xy()});
+    e.Step();
+    const bool painting = state.range(0) != 0;
+    if (!painting) e->input().QueueTouch({0, eng::TouchPhase::Ended, at});
+    for (auto _ : state) {
+        at.x += dx;
+        if (at.x > 760 || at.x < 520) dx = -dx;
+        if (painting) e->input().QueueTouch({0, eng::TouchPhase::Moved, at});
+        e->Step(16667);
     }
-    service::ZeloCenter::SetCreator(nullptr);
 }
 BENCHMARK(BM_DecorPaintingFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

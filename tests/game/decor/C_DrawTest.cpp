@@ -170,7 +170,7 @@ TEST(C_DrawPaint, EachCarHasItsOwnCanvasAndEveryVisitStartsUnpainted) {
 
     // The road shows the paint: neither the switch nor the road form hides it.
     g.GoTo(6);
-    game::C_CarController::mc_this->f_ActivRoad();
+    EXPECT_TRUE(first.gameObject().activeInHierarchy());
     EXPECT_TRUE(first.ms_carColorWork->enabled());
     EXPECT_TRUE(std::equal(painted.begin(), painted.end(), canvas->pixels().begin()));
 
