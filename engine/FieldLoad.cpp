@@ -221,40 +221,39 @@ bool FieldTraits<Curve>::Load(const nlohmann::json& j, Curve& out, LoadContext&,
     return true;
 }
 
-bool FieldTraits<GameObject*>::Load(const nlohmann::json& j, GameObject*& out, LoadContext& ctx,
-                                    std::string& why) {
+namespace {
+
+// Object and transform references: "@path" resolved once the tree exists,
+// then handed to `assign` (null when the object is missing, which is logged).
+bool LoadObjectRef(const nlohmann::json& j, LoadContext& ctx, std::string& why,
+                   std::function<void(GameObject*)> assign) {
     std::string path, type;
     bool isNull = false;
     if (!detail::ParseRefField(j, path, type, isNull, why)) return false;
     if (isNull) {
-        out = nullptr;
+        assign(nullptr);
         return true;
     }
     std::string where = ctx.Location();
-    ctx.Defer([&ctx, &out, path, where] {
-        out = ctx.ResolveObject(path);
-        if (!out) Log::Error(where + ": dangling reference '@" + path + "' (no such object)");
+    ctx.Defer([&ctx, path, where, assign] {
+        GameObject* object = ctx.ResolveObject(path);
+        if (!object) Log::Error(where + ": dangling reference '@" + path + "' (no such object)");
+        assign(object);
     });
     return true;
 }
 
+}  // namespace
+
+bool FieldTraits<GameObject*>::Load(const nlohmann::json& j, GameObject*& out, LoadContext& ctx,
+                                    std::string& why) {
+    return LoadObjectRef(j, ctx, why, [&out](GameObject* o) { out = o; });
+}
+
 bool FieldTraits<Transform*>::Load(const nlohmann::json& j, Transform*& out, LoadContext& ctx,
                                    std::string& why) {
-    GameObject* holder = nullptr;
-    std::string path, type;
-    bool isNull = false;
-    if (!detail::ParseRefField(j, path, type, isNull, why)) return false;
-    if (isNull) {
-        out = nullptr;
-        return true;
-    }
-    std::string where = ctx.Location();
-    ctx.Defer([&ctx, &out, path, where, holder]() mutable {
-        holder = ctx.ResolveObject(path);
-        out = holder ? &holder->transform() : nullptr;
-        if (!out) Log::Error(where + ": dangling reference '@" + path + "' (no such object)");
-    });
-    return true;
+    return LoadObjectRef(j, ctx, why,
+                         [&out](GameObject* o) { out = o ? &o->transform() : nullptr; });
 }
 
 }  // namespace eng
