@@ -37,7 +37,11 @@ void C_BGMuve::f_ActivBG() {
 }
 
 void C_BGMuve::f_Work() {
-    f_ForEach([](C_BGSection& section, bool) { section.f_Work(); });
+    // Every section wraps before any scrolls: one that re-enters next to a
+    // neighbour that has already scrolled this step would sit that much
+    // apart, and the seams would grow wrap after wrap.
+    f_ForEach([](C_BGSection& section, bool) { section.f_Wrap(); });
+    f_ForEach([](C_BGSection& section, bool) { section.f_Muve(); });
 }
 
 }  // namespace game

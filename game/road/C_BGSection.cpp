@@ -34,12 +34,19 @@ void C_BGSection::f_ActivItems() {
 }
 
 void C_BGSection::f_Work() {
+    f_Wrap();
+    f_Muve();
+}
+
+void C_BGSection::f_Wrap() {
     const eng::Camera* camera = engine().MainCamera();
-    if (camera && mt_target &&
-        mt_trans->position().x < camera->transform().position().x + m_offset) {
-        mt_trans->SetPosition(mt_target->position());
-        f_ActivItems();
-    }
+    if (!camera || !mt_target) return;
+    if (mt_trans->position().x >= camera->transform().position().x + m_offset) return;
+    mt_trans->SetPosition(mt_target->position());
+    f_ActivItems();
+}
+
+void C_BGSection::f_Muve() {
     const C_Physics* physics = C_Physics::f_GetUsed();
     float speed = physics ? physics->m_speed : 0;
     eng::Vec3 p = mt_trans->position();

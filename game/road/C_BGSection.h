@@ -37,6 +37,10 @@ public:
     void f_ActivItems();
     // Each physics step: wrap, then scroll.
     void f_Work();
+    // Once it has left the screen on the left: to its target, pick-ups back.
+    void f_Wrap();
+    // By its share of the car's speed over one step.
+    void f_Muve();
 
 protected:
     void OnCreate() override;

@@ -18,6 +18,7 @@
 #include "game/road/C_PreborWork.h"
 #include "game/road/C_Win.h"
 #include "game/road/IEPop.h"
+#include "game/road/RoadSceneCheck.h"
 
 #include <string>
 
@@ -30,60 +31,10 @@ constexpr int kSlotBackGarage = 6;
 constexpr float kDecay = 100;   // per second, back towards cruising speed
 constexpr float kPedal = 1000;  // per second of a held pedal
 
-void Problem(const std::string& text) {
-    eng::Log::Error("RoadScene: " + text);
-}
 }  // namespace
 
 void C_MG_Road::OnRemove() {
     if (mc_this == this) mc_this = nullptr;
-}
-
-void C_MG_Road::f_CheckScene() {
-    m_checked = true;
-    size_t sets = 0;
-    for (size_t i = 0; i < c_bgMuve.size(); ++i) {
-        if (c_bgMuve[i]) {
-            ++sets;
-        } else {
-            Problem("C_MG_Road.c_bgMuve[" + std::to_string(i) + "] is empty");
-        }
-    }
-    if (sets == 0) Problem("C_MG_Road has no scenery set (c_bgMuve); the road shows none");
-    for (size_t i = 0; i < 2; ++i) {
-        if (!c_pedal[i]) Problem("C_MG_Road.c_pedal[" + std::to_string(i) + "] is empty");
-        if (!c_preborWorks[i]) {
-            Problem("C_MG_Road.c_preborWorks[" + std::to_string(i) + "] is empty");
-        }
-    }
-    if (!dynamic_cast<C_Fuel*>(c_preborWorks[0])) {
-        Problem(
-            "C_MG_Road.c_preborWorks[0] must be the fuel gauge (C_Fuel); without it a trip "
-            "never ends by itself");
-    }
-    const std::pair<const char*, const void*> parts[] = {
-        {"c_win", c_win}, {"mg_sky", mg_sky}, {"mt_flag", mt_flag}, {"mt_text", mt_text}};
-    for (const auto& [name, part] : parts) {
-        if (!part) Problem(std::string("C_MG_Road.") + name + " is not set");
-    }
-    const C_CarController* cars = C_CarController::mc_this;
-    if (!cars) return;
-    for (const C_Car* car : cars->c_car) {
-        if (!car) continue;
-        const std::string name = car->gameObject().Path();
-        if (!car->c_phisics) {
-            Problem("car '" + name +
-                    "' has no physics rig (c_phisics); it stands still on the road");
-            continue;
-        }
-        std::string problem = car->c_phisics->f_RigProblem();
-        if (!problem.empty()) {
-            Problem("car '" + name + "': " + problem + "; it stands still on the road");
-        }
-        if (!car->c_phisics->mg_particle && !mg_particle) {
-            Problem("car '" + name + "' has no puff, and C_MG_Road.mg_particle is not set");
-        }
-    }
 }
 
 C_BGMuve* C_MG_Road::f_GetBG() const {
@@ -93,7 +44,11 @@ C_BGMuve* C_MG_Road::f_GetBG() const {
 
 void C_MG_Road::f_Init() {
     if (!mc_this) mc_this = this;
-    if (!m_checked) f_CheckScene();
+    if (!m_checked) {
+        // Once the cars exist: the check looks at their rigs too.
+        m_checked = true;
+        CheckRoadScene(*this);
+    }
     if (eng::Camera* camera = engine().MainCamera()) {
         camera->transform().SetPosition({0, 0, -10});
     }
@@ -110,7 +65,7 @@ void C_MG_Road::f_Init() {
     }
     m_km = 0;
     m_coint = 0;
-    if (mt_text) mt_text->text = "0";
+    if (mt_text) mt_text->text = std::to_string(m_km);
     if (c_win) c_win->f_Init();
     if (mt_flag) mt_flag->gameObject().SetActive(false);
     if (mg_particle) mg_particle->SetActive(false);

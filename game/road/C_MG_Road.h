@@ -74,11 +74,8 @@ private:
     eng::Sequence IEDone();
     // Flag, counter, back buttons, pedals and gauges go.
     void f_HideHud();
-    // Logs what the scene data lacks, once, at the first reset.
-    void f_CheckScene();
-
-    bool m_checked = false;
-    bool m_leave = false;  // the leave sequence has begun
+    bool m_checked = false;  // the scene check has run (at the first reset)
+    bool m_leave = false;    // the leave sequence has begun
 };
 
 }  // namespace game

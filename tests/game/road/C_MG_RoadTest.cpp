@@ -165,8 +165,7 @@ TEST(C_MG_RoadTrip, DriveAgainAfterTheFirstTwoTripsNotTheThird) {
         if (trip == 1) {
             t.Start();
         } else {
-            t.Tap(t.road().c_win->c_button[1]->gameObject(), kDt);
-            ASSERT_TRUE(t.StepUntil([&] { return t.Driving() && t.ui().m_clik; }, 400, kDt));
+            t.DriveAgain();
         }
         EXPECT_EQ(t.ui().m_countRoad, trip);
         t.fuel().m_fuelRnd = 45;  // four seconds of driving
@@ -186,7 +185,7 @@ TEST(C_MG_RoadTrip, DriveAgainAfterTheFirstTwoTripsNotTheThird) {
     for (const eng::AudioSource* c : channels)
         win |= c->isPlaying() && c->playingClip().path() == "Sound/Road/Win";
     EXPECT_TRUE(win);
-    ASSERT_TRUE(t.StepUntil([&] { return t.level() == 0 && t.ui().m_clik; }, 400, kDt));
+    ASSERT_TRUE(t.InMenu());
     EXPECT_EQ(t.ui().m_countRoad, 0);
     EXPECT_EQ(game::C_Coint::mc_this->m_coint, stored + total);
     EXPECT_EQ(t.e->prefs().GetInt("Coint"), stored + total);

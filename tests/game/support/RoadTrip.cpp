@@ -1,12 +1,14 @@
 #include "game/support/RoadTrip.h"
 
 #include "engine/GameObject.h"
+#include "game/core/C_Button.h"
 #include "game/core/C_GameMananger.h"
 #include "game/core/C_UI.h"
 #include "game/road/C_Fuel.h"
 #include "game/road/C_MG_Road.h"
 #include "game/road/C_Pedal.h"
 #include "game/road/C_Physics.h"
+#include "game/road/C_Win.h"
 
 #include <stdexcept>
 
@@ -24,6 +26,24 @@ void RoadTrip::Start() {
                    kDt)) {
         throw std::runtime_error("the road trip never started");
     }
+}
+
+void RoadTrip::StartDriving() {
+    Start();
+    if (!StepUntil([&] { return Driving(); }, 100, kDt)) {
+        throw std::runtime_error("the pedals never came");
+    }
+}
+
+void RoadTrip::DriveAgain() {
+    Tap(road().c_win->c_button[1]->gameObject(), kDt);
+    if (!StepUntil([&] { return Driving() && ui().m_clik; }, 400, kDt)) {
+        throw std::runtime_error("drive-again never started a trip");
+    }
+}
+
+bool RoadTrip::InMenu() {
+    return StepUntil([&] { return level() == 0 && ui().m_clik; }, 400, kDt);
 }
 
 bool RoadTrip::Driving() const {

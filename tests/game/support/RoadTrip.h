@@ -25,6 +25,13 @@ public:
     void Start();
     // The pedals can be pressed.
     bool Driving() const;
+    // Start, then on until the pedals can be pressed.
+    void StartDriving();
+    // Taps the finish screen's drive-again and steps until the pedals can be
+    // pressed on the new trip.
+    void DriveAgain();
+    // Steps until the menu has opened the input gate.
+    bool InMenu();
 
     game::C_MG_Road& road() const;
     game::C_Physics& physics() const;
