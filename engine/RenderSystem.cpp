@@ -210,20 +210,98 @@ void RenderSystem::Add(const Quad& quad) {
     if (tex != batchTexture_ && !indices_.empty()) Flush();
     batchTexture_ = tex;
     ++stats_.quads;
-    const int base = static_cast<int>(colors_.size());
     // Corners snap to whole pixels: neighbouring quads (the parts of a
     // nine-slice) then share their edges exactly, with no seam between them.
+    std::array<Vec2, 4> xy;
     for (int i = 0; i < 4; ++i) {
-        xy_.push_back(std::round((quad.corners[i].x - camPos_.x) * ppu_ + halfW_));
-        xy_.push_back(std::round(halfH_ - (quad.corners[i].y - camPos_.y) * ppu_));
-        uv_.push_back(quad.uv[i].x);
-        uv_.push_back(quad.uv[i].y);
-        colors_.push_back(quad.color);
+        xy[i] = {std::round((quad.corners[i].x - camPos_.x) * ppu_ + halfW_),
+                 std::round(halfH_ - (quad.corners[i].y - camPos_.y) * ppu_)};
     }
-    // Top-left first: the software renderer then sees an upright quad as a
-    // rectangle and copies it exactly instead of rasterising two triangles.
-    for (int i : {3, 2, 1, 3, 1, 0})
+    // The software renderer rasterises a turned quad as triangles and reads
+    // outside its texture (and crashes) where they cross the target's edge,
+    // so such a quad is cut to the target first. Upright quads are copied as
+    // rectangles, which it clips well.
+    const bool upright =
+        (xy[0].x == xy[3].x && xy[1].x == xy[2].x && xy[0].y == xy[1].y && xy[2].y == xy[3].y) ||
+        (xy[0].y == xy[3].y && xy[1].y == xy[2].y && xy[0].x == xy[1].x && xy[2].x == xy[3].x);
+    Rect area = clip_.on ? Rect{static_cast<float>(clip_.x), static_cast<float>(clip_.y),
+                                static_cast<float>(clip_.w), static_cast<float>(clip_.h)}
+                         : Rect{0, 0, halfW_ * 2, halfH_ * 2};
+    const bool inside = std::all_of(xy.begin(), xy.end(), [&](Vec2 p) { return area.Contains(p); });
+    if (upright || inside) {
+        const int base = static_cast<int>(colors_.size());
+        for (int i = 0; i < 4; ++i) {
+            xy_.push_back(xy[i].x);
+            xy_.push_back(xy[i].y);
+            uv_.push_back(quad.uv[i].x);
+            uv_.push_back(quad.uv[i].y);
+            colors_.push_back(quad.color);
+        }
+        // Top-left first: the software renderer then sees an upright quad as a
+        // rectangle and copies it exactly instead of rasterising two triangles.
+        for (int i : {3, 2, 1, 3, 1, 0})
+            indices_.push_back(base + i);
+        return;
+    }
+    // Sutherland-Hodgman against the four sides; uv follow linearly.
+    std::vector<Vec2>* inXY = &clipXY_[0];
+    std::vector<Vec2>* inUV = &clipUV_[0];
+    std::vector<Vec2>* outXY = &clipXY_[1];
+    std::vector<Vec2>* outUV = &clipUV_[1];
+    inXY->assign(xy.begin(), xy.end());
+    inUV->assign(quad.uv.begin(), quad.uv.end());
+    // Signed distance inside each side.
+    auto side = [&](int s, Vec2 p) {
+        switch (s) {
+            case 0:
+                return p.x - area.x;
+            case 1:
+                return area.x + area.w - p.x;
+            case 2:
+                return p.y - area.y;
+            default:
+                return area.y + area.h - p.y;
+        }
+    };
+    for (int s = 0; s < 4 && !inXY->empty(); ++s) {
+        outXY->clear();
+        outUV->clear();
+        const size_t n = inXY->size();
+        for (size_t i = 0; i < n; ++i) {
+            const size_t j = (i + 1) % n;
+            const float di = side(s, (*inXY)[i]), dj = side(s, (*inXY)[j]);
+            if (di >= 0) {
+                outXY->push_back((*inXY)[i]);
+                outUV->push_back((*inUV)[i]);
+            }
+            if ((di >= 0) != (dj >= 0)) {
+                const float t = di / (di - dj);
+                outXY->push_back(Vec2::Lerp((*inXY)[i], (*inXY)[j], t));
+                outUV->push_back(Vec2::Lerp((*inUV)[i], (*inUV)[j], t));
+            }
+        }
+        std::swap(inXY, outXY);
+        std::swap(inUV, outUV);
+    }
+    if (inXY->size() >= 3) {
+        AddFan(inXY->data(), inUV->data(), static_cast<int>(inXY->size()), quad.color);
+    }
+}
+
+void RenderSystem::AddFan(const Vec2* xy, const Vec2* uv, int count, Color32 color) {
+    const int base = static_cast<int>(colors_.size());
+    for (int i = 0; i < count; ++i) {
+        xy_.push_back(xy[i].x);
+        xy_.push_back(xy[i].y);
+        uv_.push_back(uv[i].x);
+        uv_.push_back(uv[i].y);
+        colors_.push_back(color);
+    }
+    for (int i = 1; i + 1 < count; ++i) {
+        indices_.push_back(base);
         indices_.push_back(base + i);
+        indices_.push_back(base + i + 1);
+    }
 }
 
 void RenderSystem::Flush() {

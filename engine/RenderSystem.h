@@ -74,6 +74,8 @@ private:
     void DrawCamera(Camera& camera);
     void DrawRenderer(Renderer& r);
     void Add(const Quad& quad) override;
+    // Appends a convex polygon (pixel corners and their uv) as a triangle fan.
+    void AddFan(const Vec2* xy, const Vec2* uv, int count, Color32 color);
     float pixelsPerUnit() const override { return ppu_; }
     SDL_Texture* Upload(const Texture& texture);
     void SetClip(const ClipRect& clip);
@@ -102,7 +104,8 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Item> sorted_;
     std::vector<ClipRect> bands_;
-    std::vector<std::uint8_t> staging_;  // texture pixels converted for upload
+    std::vector<Vec2> clipXY_[2], clipUV_[2];  // a turned quad cut to the target
+    std::vector<std::uint8_t> staging_;        // texture pixels converted for upload
 };
 
 }  // namespace eng

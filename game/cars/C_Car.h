@@ -24,7 +24,7 @@ class C_Physics;
 // is the car's root, scaled and moved by its pop-in.
 class C_Car : public C_Touch {
 public:
-    C_Physics* c_phisics = nullptr;  // the road rig; none until the road is built
+    C_Physics* c_phisics = nullptr;  // the road rig; none for a car that cannot drive
     eng::GameObject* mg_shadow = nullptr;
     eng::Animator* ma_anim = nullptr;  // the face
     // [0] while shown, [1] after a reset.

@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 namespace {
 
 using eng::Color32;
@@ -206,6 +210,42 @@ TEST_F(Drawing, TintAlphaAndTextureChangesShowNextFrame) {
     Color32 c = img.At(24, 30);
     EXPECT_NEAR(c.r, (255 + 40) / 2, 2);
     EXPECT_NEAR(c.g, 40 / 2, 2);
+}
+
+// A turned quad that reaches past the target (the road's rotating rays on a
+// portrait screen) is cut to the target before the software renderer sees it:
+// its triangle rasteriser drew nothing of a large one there, and read outside
+// the texture.
+TEST(DrawingTurned, AQuadPastTheTargetIsDrawnWhole) {
+    constexpr int kSize = 720;  // 10 pixels per unit
+    DrawingEngine d(kSize, kSize);
+    auto* cam = d->CreateObject("Camera");
+    cam->transform().SetPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<eng::Camera>();
+    camera->orthographicSize = kSize / 20.0f;
+    camera->background = kGrey.ToColor();
+    eng::SpriteDef def;
+    def.texture = std::make_shared<eng::Texture>(eng::TextureDef{800, 800, kRed});
+    def.pixelsPerUnit = 800.0f / 86;  // 86 units across: 860 pixels, past every edge
+    auto* r = d->CreateObject("Rays")->AddComponent<eng::SpriteRenderer>();
+    r->sprite = eng::Sprite::Create(def);
+    for (float degrees : {20.0f, 45.0f}) {
+        SCOPED_TRACE(degrees);
+        r->transform().SetLocalEulerZ(degrees);
+        Image img = d.Frame();
+        const float cs = std::cos(degrees * eng::kDeg2Rad), sn = std::sin(degrees * eng::kDeg2Rad);
+        int wrong = 0;
+        for (int y = 0; y < kSize; y += 4) {
+            for (int x = 0; x < kSize; x += 4) {
+                float wx = (x + 0.5f - kSize / 2) / 10, wy = (kSize / 2 - y - 0.5f) / 10;
+                float edge =
+                    std::max(std::abs(cs * wx + sn * wy), std::abs(cs * wy - sn * wx)) - 43;
+                if (edge < -0.5f && !(img.At(x, y) == kRed)) ++wrong;
+                if (edge > 0.5f && !(img.At(x, y) == kGrey)) ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST(DrawingNoCamera, ClearsToBlackAndSaysSoOnce) {
