@@ -17,6 +17,7 @@
 #include "game/repair/C_ButtonInstrumentController.h"
 #include "game/repair/C_Instrument.h"
 #include "game/repair/C_InstrumentController.h"
+#include "game/repair/surface/C_Pump.h"
 #include "game/road/C_MG_Road.h"
 #include "game/road/C_Pedal.h"
 #include "game/road/C_Win.h"
@@ -64,6 +65,11 @@ void Autoplay::OnFrameBegin() {
     }
     if (++idleFrames_ < kPauseFrames) return;
     if (C_Instrument* tool = RestingTool()) {
+        // A pump standing on its wheel is tapped, once a stroke.
+        if (auto* pump = dynamic_cast<C_Pump*>(tool); pump && pump->m_workPump) {
+            if (Tap(tool->gameObject())) ++taps_;
+            return;
+        }
         StartDrag(*tool);
         return;
     }
@@ -194,7 +200,9 @@ void Autoplay::StepDrag() {
     C_Instrument& tool = *dragTool_;
     C_TouchController* touch = C_TouchController::mc_this;
     const bool held = touch && touch->c_touch == &tool;
-    if ((dragFrames_ > 0 && !held) || tool.f_Check() || dragFrames_ >= kMaxDragFrames) {
+    // The pump looks for the wheel only when let go: it is dropped on arrival.
+    const bool dropped = dynamic_cast<C_Pump*>(&tool) && dragFrames_ > kMoveFrames;
+    if ((dragFrames_ > 0 && !held) || tool.f_Check() || dropped || dragFrames_ >= kMaxDragFrames) {
         EndDrag();
         return;
     }

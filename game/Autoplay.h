@@ -20,7 +20,8 @@ class C_Instrument;
 // one tap at a time with a short pause between. In the menu it browses the
 // cars, buys a locked one when the coins reach its price and takes an open
 // one to the garage. In the repair levels it takes the tools from the bar and
-// drags each onto its faults until they are fixed. In the decor level it picks
+// drags each onto its faults until they are fixed; the pump it drops on the
+// flat tyre and taps until the tyre is full. In the decor level it picks
 // rims, paints, stamps stickers and sets off. On the road it holds the gas,
 // now and then the brake, collects what it drives through until the fuel runs
 // out, then drives again while that is offered and else goes back to the menu.

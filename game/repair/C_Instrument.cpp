@@ -25,6 +25,17 @@ void C_Instrument::f_TakeSound() {
     if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(2, true);
 }
 
+void C_Instrument::f_WorkSound(bool _activ, int _clip) {
+    C_Sound* sound = C_Sound::mc_this;
+    if (_activ) {
+        m_loop = true;
+        if (sound) sound->f_OtherLoop(_clip);
+    } else if (m_loop) {
+        m_loop = false;
+        if (sound) sound->f_OtherSound(_clip, false);
+    }
+}
+
 eng::Vec3 C_Instrument::f_RayPos() const {
     return mt_ray ? mt_ray->position() : transform().position();
 }

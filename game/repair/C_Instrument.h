@@ -70,9 +70,15 @@ protected:
     }
     // Other-sound 2, the take sound.
     static void f_TakeSound();
+    // The tool's working noise, other-sound _clip. On: looped, asked for every
+    // frame the work goes on (dropped while the channel is busy, so it starts
+    // later). Off: the looping channel stops, but only after this tool asked
+    // for its loop, since a stop every idle frame would cut the take sound.
+    void f_WorkSound(bool _activ, int _clip);
 
 private:
     WorkRay m_ray;
+    bool m_loop = false;        // the working noise asked for since the last stop
     std::string m_reportedSet;  // last missing set logged, so it is logged once
 };
 

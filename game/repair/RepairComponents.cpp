@@ -11,6 +11,20 @@
 #include "game/repair/C_MG_Salon.h"
 #include "game/repair/standin/C_StandInInstrument.h"
 #include "game/repair/standin/C_StandInProblem.h"
+#include "game/repair/surface/C_Brush.h"
+#include "game/repair/surface/C_Gas.h"
+#include "game/repair/surface/C_GasProblem.h"
+#include "game/repair/surface/C_Hammer.h"
+#include "game/repair/surface/C_HammerProblem.h"
+#include "game/repair/surface/C_Pump.h"
+#include "game/repair/surface/C_Sponge.h"
+#include "game/repair/surface/C_SpongeProblem.h"
+#include "game/repair/surface/C_Spray.h"
+#include "game/repair/surface/C_TintingProblem.h"
+#include "game/repair/surface/C_Washing.h"
+#include "game/repair/surface/C_Welding.h"
+#include "game/repair/surface/C_WeldingProblem.h"
+#include "game/repair/surface/C_Wheel.h"
 
 namespace game {
 
@@ -23,6 +37,21 @@ void RegisterRepairComponents(eng::ComponentRegistry& registry) {
     registry.Register<C_InstrumentController>("C_InstrumentController");
     registry.Register<C_ButtonInstrumentController>("C_ButtonInstrumentController");
     registry.Register<C_ButtonInstrument>("C_ButtonInstrument");
+    // Surface tools and the pump.
+    registry.Register<C_Hammer>("C_Hammer");
+    registry.Register<C_Sponge>("C_Sponge");
+    registry.Register<C_Washing>("C_Washing");
+    registry.Register<C_Brush>("C_Brush");
+    registry.Register<C_Welding>("C_Welding");
+    registry.Register<C_Spray>("C_Spray");
+    registry.Register<C_Gas>("C_Gas");
+    registry.Register<C_Pump>("C_Pump");
+    registry.Register<C_HammerProblem>("C_HammerProblem");
+    registry.Register<C_SpongeProblem>("C_SpongeProblem");
+    registry.Register<C_TintingProblem>("C_TintingProblem");
+    registry.Register<C_WeldingProblem>("C_WeldingProblem");
+    registry.Register<C_GasProblem>("C_GasProblem");
+    registry.Register<C_Wheel>("C_Wheel");
     // Stand-ins until each tool family is built.
     registry.Register<C_StandInInstrument>("C_StandInInstrument");
     registry.Register<C_StandInProblem>("C_StandInProblem");

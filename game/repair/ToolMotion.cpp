@@ -30,4 +30,13 @@ std::function<void(float)> f_MuveLocalStep(eng::Transform* _trans, eng::Vec2 _to
     };
 }
 
+eng::Quat f_Turn(float _v) {
+    return eng::Quat::Normalized(0, 0, _v, 1);
+}
+
+float f_TurnValue(eng::Quat _rotation) {
+    // w is cos of half the angle: 0 only for a half turn, which f_Turn never makes.
+    return _rotation.w != 0 ? _rotation.z / _rotation.w : 0;
+}
+
 }  // namespace game

@@ -28,4 +28,10 @@ std::function<void(float)> f_ScaleStep(eng::Transform* _trans, eng::Curve _curve
 // Local x/y from where they are now to _to along two-key curves; z kept.
 std::function<void(float)> f_MuveLocalStep(eng::Transform* _trans, eng::Vec2 _to);
 
+// Gauge needles and turning parts are set as the quaternion (0, 0, v, 1)
+// normalised: a turn of 2 atan(v) about the view axis.
+eng::Quat f_Turn(float _v);
+// The v of such a turn: z / w (not z alone, which is sin of half the angle).
+float f_TurnValue(eng::Quat _rotation);
+
 }  // namespace game

@@ -415,3 +415,25 @@ def _buttons():
 
 
 ASSETS = ASSETS + _buttons()
+
+
+# ---------------------------------------------------------------- brush scrubbing
+
+
+def brush_scrub():
+    """The brush's Art object rubs back and forth and tilts with each rub,
+    twice a second; the Animator sits on that object."""
+    return {
+        "defaultState": "Scrub",
+        "states": {"Scrub": {"clip": {"length": 0.5, "loop": True, "tracks": [
+            {"path": "", "property": "position.x", "keys": [[0, 0], [0.125, 0.025], [0.375, -0.025], [0.5, 0]]},
+            {"path": "", "property": "rotation", "keys": [[0, 0], [0.125, -7], [0.375, 7], [0.5, 0]]},
+        ]}}},
+        "transitions": [],
+    }
+
+
+ASSETS += [
+    {"path": T + "BrushScrub", "kind": "json", "ext": ".controller.json", "data": brush_scrub(),
+     "desc": "brush animator controller: one looping state that scrubs the brush's art back and forth"},
+]

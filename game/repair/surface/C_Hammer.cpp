@@ -1,0 +1,67 @@
+#include "game/repair/surface/C_Hammer.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "game/core/C_Sound.h"
+#include "game/core/C_Variable.h"
+#include "game/core/IEStep.h"
+#include "game/repair/ToolMotion.h"
+
+namespace game {
+
+namespace {
+constexpr int kKnockSound = 7;
+constexpr float kBlowSpeed = 3;
+}  // namespace
+
+void C_Hammer::OnCreate() {
+    A_HoverInstrument::OnCreate();
+    if (!mt_hammer) {
+        eng::Log::Error("RepairScene: '" + gameObject().Path() +
+                        "' C_Hammer.mt_hammer is not set: the blows swell the whole hammer");
+        mt_hammer = mt_trans;
+    }
+}
+
+C_Instrument* C_Hammer::f_Activ(int _idInstrument) {
+    // A blow cut short when the hammer was put away leaves the head swollen.
+    mt_hammer->SetLocalScale({1, 1, 1});
+    return A_HoverInstrument::f_Activ(_idInstrument);
+}
+
+void C_Hammer::f_Down(eng::Vec2 _clik) {
+    A_HoverInstrument::f_Down(_clik);
+    m_workAnimation = false;
+}
+
+void C_Hammer::f_Up() {
+    C_Instrument::f_Up();
+}
+
+void C_Hammer::f_WorkParticle(bool _activ) {
+    m_workAnimation = _activ;
+    // One series at a time: a blow still finishing takes the next one on.
+    if (_activ && !m_blows.IsRunning()) m_blows = StartSequence(IEWorkHammer(), "IEWorkHammer");
+}
+
+eng::Sequence C_Hammer::IEWorkHammer() {
+    const eng::Curve swell = C_Variable::f_GetCurve(1, 1.2f);
+    do {
+        eng::SequenceHandle up = StartSequence(IEStep(kBlowSpeed, f_ScaleStep(mt_hammer, swell)));
+        co_await up;
+        eng::SequenceHandle down = StartSequence(IEStep(kBlowSpeed, [this, swell](float step) {
+            const float c = swell.Evaluate(1 - step);
+            mt_hammer->SetLocalScale({c, c, 1});
+        }));
+        co_await down;
+        if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(kKnockSound, true);
+        // The working point's object is shown afresh, so an effect on it plays
+        // with each knock.
+        if (mt_ray && mt_ray != mt_trans) {
+            mt_ray->gameObject().SetActive(false);
+            mt_ray->gameObject().SetActive(true);
+        }
+    } while (m_workAnimation);
+}
+
+}  // namespace game
