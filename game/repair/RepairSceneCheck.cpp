@@ -158,6 +158,15 @@ void CheckLevels(eng::Engine& engine, Checker& check) {
 
 }  // namespace
 
+bool CheckRepairPart(bool _set, const eng::Component& _owner, std::string_view _field,
+                     std::string_view _without) {
+    if (!_set) {
+        eng::Log::Error("RepairScene: " + Name(_owner) + " " + std::string(_field) +
+                        " is not set: " + std::string(_without));
+    }
+    return _set;
+}
+
 int CheckRepairScene(const C_InstrumentController& controller) {
     Checker check;
     eng::Engine& engine = controller.engine();

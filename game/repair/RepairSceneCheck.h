@@ -1,5 +1,11 @@
 #pragma once
 
+#include <string_view>
+
+namespace eng {
+class Component;
+}
+
 namespace game {
 
 class C_InstrumentController;
@@ -11,5 +17,11 @@ class C_InstrumentController;
 // Each problem is one error line starting "RepairScene: "; the game goes on
 // with what is valid. Answers the count.
 int CheckRepairScene(const C_InstrumentController& controller);
+
+// A tool's or fault's own check of its parts when it is created: when _set is
+// false, one such line naming the object, the field and what goes without it.
+// Answers _set.
+bool CheckRepairPart(bool _set, const eng::Component& _owner, std::string_view _field,
+                     std::string_view _without);
 
 }  // namespace game

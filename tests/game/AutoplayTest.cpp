@@ -57,7 +57,7 @@ TEST(AppTaps, TheScriptedDragsPlayTheGarageToTheSalon) {
     eng::LogCapture log;
     AppRun run;
     run.e->input().SetScript(script.events);
-    run.e.Steps(1060);
+    run.e.Steps(1750);
     EXPECT_TRUE(run.InGarage());  // the last tool is let go on this frame
     run.e.Steps(240);
     EXPECT_EQ(run.level(), 2);
@@ -79,7 +79,7 @@ TEST(AppTaps, AutoplayPlaysTheRepairLevelsToTheDecor) {
         if (levels.empty() || levels.back() != level) levels.push_back(level);
         return level == 5;
     };
-    EXPECT_TRUE(run.StepUntil(seen, 4000));
+    EXPECT_TRUE(run.StepUntil(seen, 6000));
     EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(autoplay.drags(), 16);  // four tools in each repair level
     EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);

@@ -1,16 +1,12 @@
 #include "game/repair/surface/A_AlphaProblem.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "game/repair/RepairSceneCheck.h"
 
 namespace game {
 
 void A_AlphaProblem::OnCreate() {
     A_FadeProblem::OnCreate();
-    if (!ms_spriteRender) {
-        eng::Log::Error("RepairScene: '" + gameObject().Path() +
-                        "' ms_spriteRender is not set: the fault cannot be seen to fade");
-    }
+    CheckRepairPart(ms_spriteRender, *this, "ms_spriteRender", "the fault cannot be seen to fade");
 }
 
 void A_AlphaProblem::f_Init() {

@@ -1,7 +1,6 @@
 #include "game/repair/surface/C_Brush.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "game/repair/RepairSceneCheck.h"
 
 namespace game {
 
@@ -11,9 +10,8 @@ constexpr int kBrushSound = 23;
 
 void C_Brush::OnCreate() {
     A_HoverInstrument::OnCreate();
-    const std::string name = "RepairScene: '" + gameObject().Path() + "' ";
-    if (!mp_particle) eng::Log::Error(name + "C_Brush.mp_particle is not set: no foam");
-    if (!ma_anim) eng::Log::Error(name + "C_Brush.ma_anim is not set: the brush does not scrub");
+    CheckRepairPart(mp_particle, *this, "C_Brush.mp_particle", "no foam");
+    CheckRepairPart(ma_anim, *this, "C_Brush.ma_anim", "the brush does not scrub");
 }
 
 void C_Brush::f_Init() {

@@ -6,6 +6,7 @@
 #include "game/core/C_Help.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
+#include "game/repair/RepairSceneCheck.h"
 #include "game/repair/ToolMotion.h"
 
 #include <cmath>
@@ -15,17 +16,18 @@ namespace game {
 namespace {
 constexpr int kGasSound = 10;
 constexpr float kPetrolSpeed = 5;
+constexpr float kArrowSpeed = 0.4f;  // 5 s from empty to full, as the tank fills
 }  // namespace
 
 void C_Gas::OnCreate() {
     A_HoverInstrument::OnCreate();
-    const std::string name = "RepairScene: '" + gameObject().Path() + "' ";
-    if (!mt_petrol) eng::Log::Error(name + "C_Gas.mt_petrol is not set: no petrol stream");
-    if (!mt_arrow) eng::Log::Error(name + "C_Gas.mt_arrow is not set: the gauge does not move");
+    CheckRepairPart(mt_petrol, *this, "C_Gas.mt_petrol", "no petrol stream");
+    CheckRepairPart(mt_arrow, *this, "C_Gas.mt_arrow", "the gauge does not move");
     if (!std::isfinite(m_arrowSpeed) || m_arrowSpeed <= 0) {
-        eng::Log::Error(name + "C_Gas.m_arrowSpeed is " + std::to_string(m_arrowSpeed) +
-                        ": the needle would never move; 0.4 is used");
-        m_arrowSpeed = 0.4f;
+        eng::Log::Error("RepairScene: '" + gameObject().Path() + "' C_Gas.m_arrowSpeed is " +
+                        std::to_string(m_arrowSpeed) + ": the needle would never move; " +
+                        std::to_string(kArrowSpeed) + " is used");
+        m_arrowSpeed = kArrowSpeed;
     }
 }
 

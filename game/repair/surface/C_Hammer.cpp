@@ -1,10 +1,10 @@
 #include "game/repair/surface/C_Hammer.h"
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "game/core/C_Sound.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
+#include "game/repair/RepairSceneCheck.h"
 #include "game/repair/ToolMotion.h"
 
 namespace game {
@@ -16,11 +16,18 @@ constexpr float kBlowSpeed = 3;
 
 void C_Hammer::OnCreate() {
     A_HoverInstrument::OnCreate();
-    if (!mt_hammer) {
-        eng::Log::Error("RepairScene: '" + gameObject().Path() +
-                        "' C_Hammer.mt_hammer is not set: the blows swell the whole hammer");
+    if (!CheckRepairPart(mt_hammer, *this, "C_Hammer.mt_hammer",
+                         "the blows swell the whole hammer"))
         mt_hammer = mt_trans;
-    }
+}
+
+bool C_Hammer::f_OwnRay() const {
+    return mt_ray && mt_ray != mt_trans;
+}
+
+void C_Hammer::f_Init() {
+    A_HoverInstrument::f_Init();
+    if (f_OwnRay()) mt_ray->gameObject().SetActive(false);
 }
 
 C_Instrument* C_Hammer::f_Activ(int _idInstrument) {
@@ -57,7 +64,7 @@ eng::Sequence C_Hammer::IEWorkHammer() {
         if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(kKnockSound, true);
         // The working point's object is shown afresh, so an effect on it plays
         // with each knock.
-        if (mt_ray && mt_ray != mt_trans) {
+        if (f_OwnRay()) {
             mt_ray->gameObject().SetActive(false);
             mt_ray->gameObject().SetActive(true);
         }

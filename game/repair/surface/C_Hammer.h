@@ -22,6 +22,8 @@ public:
         f.Add("mt_hammer", &C_Hammer::mt_hammer);
     }
 
+    // The base reset; the working point hidden until the first knock.
+    void f_Init() override;
     // The base pick-up; the series that runs ends with its blow.
     void f_Down(eng::Vec2 _clik) override;
     // The base let-go only: the blows go on.
@@ -37,6 +39,8 @@ private:
     // Blows, each swelling the head to 1.2 and back in 2/3 s and ending with
     // the knock, for as long as m_workAnimation stays true.
     eng::Sequence IEWorkHammer();
+    // The working point is an object of its own, which the knocks show.
+    bool f_OwnRay() const;
 
     eng::SequenceHandle m_blows;
 };

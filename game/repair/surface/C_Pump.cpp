@@ -8,6 +8,7 @@
 #include "game/core/C_Sound.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
+#include "game/repair/RepairSceneCheck.h"
 #include "game/repair/ToolMotion.h"
 
 namespace game {
@@ -21,11 +22,10 @@ constexpr float kArrowStroke = 0.5f;  // and how far each stroke moves it on
 
 void C_Pump::OnCreate() {
     C_Instrument::OnCreate();
+    CheckRepairPart(mt_pumpWork, *this, "C_Pump.mt_pumpWork", "the handle does not move");
+    CheckRepairPart(mt_pumpArrpow, *this, "C_Pump.mt_pumpArrpow", "the needle does not move");
+    CheckRepairPart(mt_air, *this, "C_Pump.mt_air", "no air puff");
     const std::string name = "RepairScene: '" + gameObject().Path() + "' C_Pump.";
-    if (!mt_pumpWork) eng::Log::Error(name + "mt_pumpWork is not set: the handle does not move");
-    if (!mt_pumpArrpow)
-        eng::Log::Error(name + "mt_pumpArrpow is not set: the needle does not move");
-    if (!mt_air) eng::Log::Error(name + "mt_air is not set: no air puff");
     for (size_t s = 0; s < s_problem.size(); ++s) {
         const auto& wheels = s_problem[s].c_problem;
         if (wheels.size() != 2) {

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "game/cars/C_Car.h"
 #include "game/cars/C_CarController.h"
+#include "game/repair/RepairSceneCheck.h"
 
 namespace game {
 
@@ -13,10 +14,7 @@ constexpr int kSpraySound = 8;
 
 void C_Spray::OnCreate() {
     A_HoverInstrument::OnCreate();
-    if (!mp_particle) {
-        eng::Log::Error("RepairScene: '" + gameObject().Path() +
-                        "' C_Spray.mp_particle is not set: no spray");
-    }
+    CheckRepairPart(mp_particle, *this, "C_Spray.mp_particle", "no spray");
 }
 
 void C_Spray::f_Init() {

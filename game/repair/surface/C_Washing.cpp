@@ -1,6 +1,6 @@
 #include "game/repair/surface/C_Washing.h"
 
-#include "engine/Log.h"
+#include "game/repair/RepairSceneCheck.h"
 
 namespace game {
 
@@ -10,10 +10,7 @@ constexpr int kWaterSound = 22;
 
 void C_Washing::OnCreate() {
     A_HoverInstrument::OnCreate();
-    if (!mg_water) {
-        eng::Log::Error("RepairScene: '" + gameObject().Path() +
-                        "' C_Washing.mg_water is not set: no water is seen");
-    }
+    CheckRepairPart(mg_water, *this, "C_Washing.mg_water", "no water is seen");
 }
 
 void C_Washing::f_Water(bool _activ) {

@@ -1,7 +1,6 @@
 #include "game/repair/surface/C_Welding.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "game/repair/RepairSceneCheck.h"
 
 namespace game {
 
@@ -11,9 +10,8 @@ constexpr int kWeldingSound = 12;
 
 void C_Welding::OnCreate() {
     A_HoverInstrument::OnCreate();
-    const std::string name = "RepairScene: '" + gameObject().Path() + "' ";
-    if (!mp_light) eng::Log::Error(name + "C_Welding.mp_light is not set: no glow");
-    if (!mp_star) eng::Log::Error(name + "C_Welding.mp_star is not set: no sparks");
+    CheckRepairPart(mp_light, *this, "C_Welding.mp_light", "no glow");
+    CheckRepairPart(mp_star, *this, "C_Welding.mp_star", "no sparks");
 }
 
 void C_Welding::f_Init() {

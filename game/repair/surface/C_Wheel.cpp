@@ -5,6 +5,7 @@
 #include "game/cars/C_Car.h"
 #include "game/cars/C_CarController.h"
 #include "game/core/C_Particle.h"
+#include "game/repair/RepairSceneCheck.h"
 
 namespace game {
 
@@ -26,9 +27,8 @@ void C_Wheel::OnCreate() {
             eng::Log::Error(name + "C_Wheel.ms_wheelSprite[" + std::to_string(i) + "] is empty");
         }
     }
-    if (!ms_spriteRenderer) eng::Log::Error(name + "C_Wheel.ms_spriteRenderer is not set");
-    if (!mc_collider)
-        eng::Log::Error(name + "C_Wheel has no box collider: the pump cannot find it");
+    CheckRepairPart(ms_spriteRenderer, *this, "C_Wheel.ms_spriteRenderer", "the tyre is not seen");
+    CheckRepairPart(mc_collider, *this, "C_Wheel.mc_collider", "the pump cannot find the wheel");
 }
 
 void C_Wheel::f_SetSprite(size_t _id) {

@@ -34,11 +34,11 @@ TEST(C_InstrumentReturn, AllFixedReportsOnceWithoutABounce) {
     eng::LogCapture log;
     RepairScene g;
     g.Enter(kGarage);
-    game::C_Instrument& tool = g.Take(2);
+    game::C_Instrument& tool = g.Take(2);  // the fuel nozzle: its tank fills in 5 s
     game::C_Problem& fault = g.fault(tool);
     g.Press(tool);
     g.MoveRayTo(tool, fault.transform().position().xy());
-    ASSERT_TRUE(g.StepUntil([&] { return fault.m_work; }, 40, g.dt));
+    ASSERT_TRUE(g.StepUntil([&] { return fault.m_work; }, 100, g.dt));
     g.Release();
     float biggest = 0;
     for (int i = 0; i < 30; ++i) {
@@ -94,7 +94,7 @@ TEST(C_InstrumentReturn, WithFaultsLeftItFliesHomeAndBouncesWithTheColliderOff) 
 TEST(C_InstrumentHelp, PointsAtTheFirstFaultUntilOneIsFound) {
     RepairScene g;
     g.Enter(kGarage);
-    game::C_Instrument& tool = g.Take(1);
+    game::C_Instrument& tool = g.Take(3);  // the spray can (the welder in slot 1 shows no help)
     game::C_Problem& fault = g.fault(tool);
     game::C_Help& help = *game::C_Help::mc_this;
     auto shown = [&] { return help.mt_arrow->gameObject().activeSelf(); };
