@@ -3,10 +3,8 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
-#include "game/cars/C_Car.h"
 #include "game/cars/C_CarController.h"
 #include "game/cars/C_Coint.h"
 #include "game/core/C_Sound.h"
@@ -30,7 +28,6 @@ constexpr int kSlotBackMeny = 5;
 constexpr int kSlotBackGarage = 6;
 constexpr float kDecay = 100;   // per second, back towards cruising speed
 constexpr float kPedal = 1000;  // per second of a held pedal
-
 }  // namespace
 
 void C_MG_Road::OnRemove() {
