@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
+#include <string>
+
 #include <algorithm>
 
 namespace {
@@ -121,6 +125,35 @@ TEST(AppTaps, AutoplayDrivesThreeTripsAndKeepsTheCoins) {
     EXPECT_EQ(run.e->prefs().GetInt("Coint"), coins);
     EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
     run.e->RemoveSystem(&autoplay);
+}
+
+// Over a few draws the autoplay meets every surface tool and the pump, and
+// plays each to its end: every repair level is left only once its four tools
+// are finished.
+TEST(AppTaps, AutoplayPlaysEverySurfaceTool) {
+    const std::set<std::string> surface = {
+        "Garage/Tools/Hammer",       "Garage/Tools/Sponge",    "Garage/Tools/Welding",
+        "Garage/Tools/Pump",         "Garage/Tools/Gas",       "Garage/Tools/Tinting",
+        "Salon/Tools/Rag",           "Motor/Tools/Washing",    "Motor/Tools/HammerMotor",
+        "Motor/Tools/BrushMotor",    "Bottom/Tools/Corrosion", "Bottom/Tools/MudBottom",
+        "Bottom/Tools/WeldingBottom"};
+    std::set<std::string> played;
+    for (std::uint64_t seed = 1; seed <= 16 && played.size() < surface.size(); ++seed) {
+        SCOPED_TRACE(seed);
+        eng::LogCapture log;
+        AppRun run;
+        run.e->random().Seed(seed);
+        game::Autoplay autoplay(*run.e);
+        run.e->AddSystem(&autoplay);
+        EXPECT_TRUE(
+            run.StepUntil([&] { return game::C_GameMananger::mc_this && run.level() == 5; }, 6000));
+        run.e->RemoveSystem(&autoplay);
+        EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
+        for (const std::string& tool : surface) {
+            if (log.Contains("of 'Levels/Repair/" + tool + "'")) played.insert(tool);
+        }
+    }
+    EXPECT_EQ(played, surface);
 }
 
 TEST(AppTaps, AutoplayBuysTheCarItHasTheCoinsForAndDrivesIt) {

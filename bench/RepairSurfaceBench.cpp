@@ -1,0 +1,76 @@
+#include "BenchGameScene.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
+#include "game/core/C_GameMananger.h"
+#include "game/core/C_UI.h"
+#include "game/repair/C_Instrument.h"
+#include "game/repair/C_InstrumentController.h"
+#include "game/repair/C_Problem.h"
+#include "game/repair/E_Instrument.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+
+namespace {
+
+using bench_support::BenchGameScene;
+
+// The garage with the tool named `name` out and resting; null when no draw
+// brought it.
+game::C_Instrument* GarageWith(BenchGameScene& g, std::string_view name) {
+    testing_support::TestEngine& e = g.e;
+    game::C_InstrumentController& tools = *game::C_InstrumentController::mc_this;
+    for (std::uint64_t seed = 1; seed < 40; ++seed) {
+        e->random().Seed(seed);
+        game::C_GameMananger::mc_this->f_ChoiseLevel(1);
+        e.Steps(240);
+        for (int id : tools.l_usedId) {
+            game::C_Instrument* tool =
+                tools.s_instrumentGroup[0].c_instrument[static_cast<size_t>(id)];
+            if (tool->gameObject().name() != name) continue;
+            tools.f_ChoiseInstrument(id, game::E_Game::garage);
+            e.Steps(60);
+            return tools.c_usedInstrument;
+        }
+        game::C_GameMananger::mc_this->f_ChoiseLevel(0);
+        e.Steps(240);
+    }
+    return nullptr;
+}
+
+// A garage frame with a surface tool held on its fault: the ray, the fault's
+// fade, the working noise and the tool's particles (the welder's glow and
+// sparks, the heaviest of the family). The fault is made whole again whenever
+// it is fixed, so the work never ends.
+void BM_GarageFrameWelding(benchmark::State& state) {
+    BenchGameScene g;
+    game::C_Instrument* tool = GarageWith(g, "Welding");
+    if (!tool) {
+        state.SkipWithError("the welder never came");
+        return;
+    }
+    game::C_Problem& fault = *tool->f_GetProblem()->c_problem[0];
+    eng::Camera& camera = *g.e->MainCamera();
+    const eng::Vec2 offset = tool->f_RayPos().xy() - tool->mt_trans->position().xy();
+    const eng::Vec3 goal = fault.transform().position() - eng::Vec3{offset.x, offset.y, 0};
+    g.e->input().QueueTouch(
+        {0, eng::TouchPhase::Began, camera.WorldToScreenPoint(tool->mt_trans->position()).xy()});
+    g.e.Step();
+    for (auto _ : state) {
+        if (fault.m_work) {
+            fault.f_Init();
+            fault.f_ActivProblem(true);
+        }
+        g.e->input().QueueTouch({0, eng::TouchPhase::Moved, camera.WorldToScreenPoint(goal).xy()});
+        g.e->Step(16667);
+    }
+    // What was worked: the sparks alive at the end, so a run that missed the crack shows.
+    const auto* sparks = tool->gameObject().GetComponentsInChildren<eng::ParticleSystem>().back();
+    state.counters["sparks"] = sparks->particleCount();
+}
+BENCHMARK(BM_GarageFrameWelding);
+
+}  // namespace
