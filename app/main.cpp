@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
         service::standin::Install();
         if (options.autoplay) {
             autoplay = std::make_unique<game::Autoplay>(engine);
+            if (!options.tourDir.empty()) autoplay->SetTour(options.tourDir);
             engine.AddSystem(autoplay.get());
         }
     };

@@ -18,7 +18,7 @@ const char* CommandLineUsage() {
     return "usage: toygarage [--headless] [--frames N] [--dt SECONDS] [--screen WxH]\n"
            "                 [--data-dir DIR] [--input FILE] [--record FILE]\n"
            "                 [--screenshot FRAME:PATH]... [--seed N] [--server URL]\n"
-           "                 [--log FILE] [--autoplay] [--assets DIR]\n";
+           "                 [--log FILE] [--autoplay] [--tour DIR] [--assets DIR]\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -72,6 +72,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.recordFile) || o.recordFile.empty()) return fail("--record needs a file");
         } else if (a == "--log") {
             if (!value(o.logFile) || o.logFile.empty()) return fail("--log needs a file");
+        } else if (a == "--tour") {
+            if (!value(o.tourDir) || o.tourDir.empty()) return fail("--tour needs a folder");
+            o.autoplay = true;
         } else if (a == "--assets") {
             if (!value(o.assetsDir) || o.assetsDir.empty()) return fail("--assets needs a folder");
         } else if (a == "--server") {

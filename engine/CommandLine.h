@@ -16,7 +16,7 @@ struct ScreenshotRequest {
 
 // toygarage [--headless] [--frames N] [--dt SECONDS] [--screen WxH] [--data-dir DIR]
 //           [--input FILE] [--record FILE] [--screenshot FRAME:PATH]... [--seed N]
-//           [--server URL] [--log FILE] [--autoplay] [--assets DIR]
+//           [--server URL] [--log FILE] [--autoplay] [--tour DIR] [--assets DIR]
 struct AppOptions {
     bool headless = false;
     std::optional<std::int64_t> frames;
@@ -31,6 +31,9 @@ struct AppOptions {
     std::string logFile;
     std::string assetsDir;
     bool autoplay = false;
+    // Autoplay once through the game, saving a screenshot of every screen into
+    // this folder, then quit (implies autoplay).
+    std::string tourDir;
     bool help = false;
 };
 

@@ -114,6 +114,7 @@ void Engine::RunBehaviours(void (Behaviour::*hook)(), bool needStarted) {
 
 void Engine::Step(Clock::Ticks frameTicks) {
     inFrame_ = true;
+    screenshotRequests_.clear();  // the last frame's, if no backend took them
     int fixedSteps = clock_.BeginFrame(frameTicks);
     queue_.Drain();
     for (EngineSystem* s : systems_)

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -63,6 +64,12 @@ public:
     void SetPaused(bool paused);
     bool paused() const { return clock_.Paused(); }
     void RequestQuit() { quitRequested_ = true; }
+    // Asks for a PNG of this frame once it is drawn. The drawing backend takes
+    // the requests after the frame; with nothing drawing they are dropped.
+    void RequestScreenshot(std::string path) { screenshotRequests_.push_back(std::move(path)); }
+    std::vector<std::string> TakeScreenshotRequests() {
+        return std::exchange(screenshotRequests_, {});
+    }
     bool quitRequested() const { return quitRequested_; }
     bool inFrame() const { return inFrame_; }
 
@@ -171,6 +178,7 @@ private:
     int sceneIndex_ = -1;
     bool inFrame_ = false;
     bool quitRequested_ = false;
+    std::vector<std::string> screenshotRequests_;
     bool compactBehaviours_ = false;
 };
 

@@ -22,6 +22,8 @@ bool HeadlessBackend::PumpEvents(Engine& engine) {
 
 void HeadlessBackend::EndFrame(Engine& engine) {
     screenshots_.Take(engine.clock().FrameCount(), render_);
+    for (const std::string& path : engine.TakeScreenshotRequests())
+        render_.SaveScreenshot(path);
 }
 
 }  // namespace eng

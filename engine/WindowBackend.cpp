@@ -163,6 +163,8 @@ double WindowBackend::NextFrameSeconds() {
 void WindowBackend::EndFrame(Engine& engine) {
     const std::int64_t frame = engine.clock().FrameCount();
     screenshots_.Take(frame, *render_);
+    for (const std::string& path : engine.TakeScreenshotRequests())
+        render_->SaveScreenshot(path);
     if (screenshotKey_) {
         screenshotKey_ = false;
         render_->SaveScreenshot("screenshot-" + std::to_string(frame) + ".png");

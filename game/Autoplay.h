@@ -4,6 +4,8 @@
 #include "engine/Math.h"
 #include "game/AutoplayDecor.h"
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -37,7 +39,16 @@ public:
     // Frames a road pedal is held: gas, gas, brake, over and over.
     static constexpr int kPedalFrames[3] = {90, 60, 20};
 
+    // Frames a tour waits on a new screen before its screenshot, so that the
+    // fade and the entry animations are over.
+    static constexpr int kTourShotFrames = 150;
+
     explicit Autoplay(eng::Engine& engine) : engine_(engine) {}
+
+    // Once through the game: a screenshot of every screen into `folder`
+    // (01-menu.png, 02-garage.png, ...), one road trip, and quit back in the menu.
+    void SetTour(std::filesystem::path folder);
+    int tourShots() const { return tourShots_; }
 
     // Runs before the engine builds the frame's touches.
     void OnFrameBegin() override;
@@ -50,6 +61,8 @@ public:
     static bool Ready(const eng::GameObject* object);
 
 private:
+    void StepTour();
+    void TourShot(const std::string& name);
     // What to tap now, or null.
     eng::GameObject* NextTarget();
     eng::GameObject* MenuTarget();
@@ -89,6 +102,15 @@ private:
     std::vector<eng::Vec2> decorDrag_;  // the finger's screen points
     size_t decorDragAt_ = 0;
     int roadStep_ = 0;
+
+    std::filesystem::path tourDir_;
+    int tourShots_ = 0;
+    int tourLevel_ = -1;
+    int tourWait_ = 0;        // frames until the current screen's shot
+    int tourFinishWait_ = 0;  // frames until the finish screen's shot
+    bool tourFinishShot_ = false;
+    bool tourDrove_ = false;
+    int tourQuitIn_ = -1;
 };
 
 }  // namespace game

@@ -159,6 +159,10 @@ TEST(CommandLine, Options) {
     EXPECT_EQ(r.options.screenshots[0], (eng::ScreenshotRequest{59, "out.png"}));
     EXPECT_EQ(r.options.seed, 9u);
     EXPECT_TRUE(r.options.autoplay);
+    auto tour = eng::ParseCommandLine({"--tour", "out/shots"});
+    ASSERT_TRUE(tour.ok);
+    EXPECT_TRUE(tour.options.autoplay);
+    EXPECT_EQ(tour.options.tourDir, "out/shots");
 
     const std::vector<std::vector<std::string>> bad = {{"--frames"},
                                                        {"--frames", "-1"},
