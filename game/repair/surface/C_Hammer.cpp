@@ -25,14 +25,11 @@ bool C_Hammer::f_OwnRay() const {
     return mt_ray && mt_ray != mt_trans;
 }
 
-void C_Hammer::f_Init() {
-    A_HoverInstrument::f_Init();
-    if (f_OwnRay()) mt_ray->gameObject().SetActive(false);
-}
-
 C_Instrument* C_Hammer::f_Activ(int _idInstrument) {
-    // A blow cut short when the hammer was put away leaves the head swollen.
+    // A blow cut short when the hammer was put away leaves the head swollen;
+    // the working point waits hidden for the first knock.
     mt_hammer->SetLocalScale({1, 1, 1});
+    if (f_OwnRay()) mt_ray->gameObject().SetActive(false);
     return A_HoverInstrument::f_Activ(_idInstrument);
 }
 

@@ -22,12 +22,11 @@ public:
         f.Add("mt_hammer", &C_Hammer::mt_hammer);
     }
 
-    // The base reset; the working point hidden until the first knock.
-    void f_Init() override;
     // The base pick-up; the series that runs ends with its blow.
     void f_Down(eng::Vec2 _clik) override;
     // The base let-go only: the blows go on.
     void f_Up() override;
+    // Brought in with the head at rest and the working point hidden.
     C_Instrument* f_Activ(int _idInstrument) override;
 
 protected:
