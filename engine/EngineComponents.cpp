@@ -7,14 +7,14 @@
 #include "engine/Camera.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/EdgeCollider2D.h"
 #include "engine/ParticleSystem.h"
+#include "engine/PolygonCollider2D.h"
+#include "engine/Rigidbody2D.h"
 #include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextBlock.h"
 #include "engine/TextMesh.h"
-#include "engine/EdgeCollider2D.h"
-#include "engine/PolygonCollider2D.h"
-#include "engine/Rigidbody2D.h"
 #include "engine/WheelJoint2D.h"
 
 namespace eng {
