@@ -122,7 +122,8 @@ void C_GameMananger::f_ChoiseLevel(int _idLevel) {
         return;
     }
     m_isSwitching = true;
-    StartSequence(IEChoiseLevel(_idLevel), "IEChoiseLevel");
+    // A refused start (logged) must not leave every later switch dropped.
+    if (!StartSequence(IEChoiseLevel(_idLevel), "IEChoiseLevel")) m_isSwitching = false;
 }
 
 eng::Sequence C_GameMananger::IEChoiseLevel(int _idLevel) {
