@@ -23,7 +23,6 @@
 #include "game/road/C_Win.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace game {
 
@@ -48,63 +47,11 @@ bool Autoplay::Ready(const eng::GameObject* object) {
     return box && box->isActiveAndEnabled();
 }
 
-void Autoplay::SetTour(std::filesystem::path folder) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        eng::Log::Error("Autoplay: SetTour: cannot make " + folder.string() + ": " + ec.message());
-        return;
-    }
-    tourDir_ = std::move(folder);
-}
-
-void Autoplay::TourShot(const std::string& name) {
-    char prefix[8];
-    std::snprintf(prefix, sizeof prefix, "%02d-", ++tourShots_);
-    engine_.RequestScreenshot((tourDir_ / (prefix + name + ".png")).string());
-}
-
-void Autoplay::StepTour() {
-    static const char* const kNames[] = {"menu",      "garage", "salon", "motor",
-                                         "underbody", "decor",  "road"};
-    if (tourQuitIn_ >= 0) {
-        if (tourQuitIn_-- == 0) {
-            eng::Log::Info("Autoplay: tour done, " + std::to_string(tourShots_) +
-                           " screenshots in " + tourDir_.string());
-            engine_.RequestQuit();
-        }
-        return;
-    }
-    C_GameMananger* manager = C_GameMananger::mc_this;
-    if (!manager || !manager->isInit() || manager->isSwitching()) return;
-    const int level = manager->f_GetLevelId(manager->a_usedLevel);
-    if (level != tourLevel_) {
-        tourLevel_ = level;
-        tourWait_ = kTourShotFrames;
-        tourDrove_ = tourDrove_ || level == 6;
-    }
-    if (tourWait_ > 0 && --tourWait_ == 0 && level >= 0 && level < 7) {
-        const bool back = level == 0 && tourDrove_;
-        TourShot(back ? "menu-again" : kNames[level]);
-        if (back) tourQuitIn_ = 1;
-    }
-    C_MG_Road* road = C_MG_Road::mc_this;
-    const bool finish =
-        level == 6 && road && road->c_win && road->c_win->gameObject().activeInHierarchy();
-    if (finish && !tourFinishShot_) {
-        if (tourFinishWait_ == 0) tourFinishWait_ = kTourShotFrames;
-        if (--tourFinishWait_ == 0) {
-            TourShot("finish");
-            tourFinishShot_ = true;
-        }
-    }
-}
-
 void Autoplay::OnFrameBegin() {
-    if (!tourDir_.empty()) {
-        StepTour();
+    if (tour_.active()) {
+        tour_.Step(engine_);
         // Hands off while a screen waits for its photograph.
-        if (tourWait_ > 0 && !pressed_ && !dragTool_ && decorDrag_.empty()) return;
+        if (tour_.handsOff() && !pressed_ && !dragTool_ && decorDrag_.empty()) return;
     }
     if (dragTool_) {
         StepDrag();
@@ -249,6 +196,7 @@ void Autoplay::StartDrag(C_Instrument& tool) {
     dragTool_ = &tool;
     dragFrames_ = 0;
     ++drags_;
+    tour_.ToolDragged(tool);
     engine_.input().QueueTouch({kFinger, eng::TouchPhase::Began, dragFrom_});
     eng::Log::Info("Autoplay: drag " + std::to_string(drags_) + " of '" + tool.gameObject().Path() +
                    "'");
@@ -304,10 +252,10 @@ eng::GameObject* Autoplay::RoadTarget() {
     // The finish screen: again while it is offered, else back to the menu. A
     // tour photographs it first and drives once.
     if (road->c_win && road->c_win->gameObject().activeInHierarchy()) {
-        if (!tourDir_.empty()) {
+        if (tour_.active()) {
             C_Button* back = road->c_win->c_button[0];
-            return tourFinishShot_ && back && Ready(&back->gameObject()) ? &back->gameObject()
-                                                                         : nullptr;
+            return tour_.finishDone() && back && Ready(&back->gameObject()) ? &back->gameObject()
+                                                                            : nullptr;
         }
         for (C_Button* button : {road->c_win->c_button[1], road->c_win->c_button[0]}) {
             if (button && Ready(&button->gameObject())) return &button->gameObject();

@@ -3,6 +3,7 @@
 #include "engine/EngineSystem.h"
 #include "engine/Math.h"
 #include "game/AutoplayDecor.h"
+#include "game/AutoplayTour.h"
 
 #include <filesystem>
 #include <string>
@@ -39,16 +40,12 @@ public:
     // Frames a road pedal is held: gas, gas, brake, over and over.
     static constexpr int kPedalFrames[3] = {90, 60, 20};
 
-    // Frames a tour waits on a new screen before its screenshot, so that the
-    // fade and the entry animations are over.
-    static constexpr int kTourShotFrames = 150;
-
     explicit Autoplay(eng::Engine& engine) : engine_(engine) {}
 
-    // Once through the game: a screenshot of every screen into `folder`
-    // (01-menu.png, 02-garage.png, ...), one road trip, and quit back in the menu.
-    void SetTour(std::filesystem::path folder);
-    int tourShots() const { return tourShots_; }
+    // Once through the game with screenshots into `folder` (see AutoplayTour),
+    // one road trip, and quit back in the menu.
+    void SetTour(std::filesystem::path folder) { tour_.Start(std::move(folder)); }
+    int tourShots() const { return tour_.shots(); }
 
     // Runs before the engine builds the frame's touches.
     void OnFrameBegin() override;
@@ -61,8 +58,6 @@ public:
     static bool Ready(const eng::GameObject* object);
 
 private:
-    void StepTour();
-    void TourShot(const std::string& name);
     // What to tap now, or null.
     eng::GameObject* NextTarget();
     eng::GameObject* MenuTarget();
@@ -103,14 +98,7 @@ private:
     size_t decorDragAt_ = 0;
     int roadStep_ = 0;
 
-    std::filesystem::path tourDir_;
-    int tourShots_ = 0;
-    int tourLevel_ = -1;
-    int tourWait_ = 0;        // frames until the current screen's shot
-    int tourFinishWait_ = 0;  // frames until the finish screen's shot
-    bool tourFinishShot_ = false;
-    bool tourDrove_ = false;
-    int tourQuitIn_ = -1;
+    AutoplayTour tour_;
 };
 
 }  // namespace game

@@ -1,0 +1,133 @@
+#include "game/AutoplayTour.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "game/core/C_GameMananger.h"
+#include "game/repair/C_Instrument.h"
+#include "game/repair/C_InstrumentController.h"
+#include "game/road/C_MG_Road.h"
+#include "game/road/C_Win.h"
+
+#include <cstdio>
+#include <system_error>
+
+namespace game {
+
+namespace {
+constexpr const char* kNames[] = {"menu", "garage", "salon", "motor", "underbody", "decor", "road"};
+constexpr int kRoad = 6;
+constexpr int kLevels = 7;
+}  // namespace
+
+bool AutoplayTour::Start(std::filesystem::path folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        eng::Log::Error("Autoplay: tour: cannot make " + folder.string() + ": " + ec.message());
+        return false;
+    }
+    folder_ = std::move(folder);
+    return true;
+}
+
+void AutoplayTour::Shot(eng::Engine& engine, const std::string& name) {
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "%02d-", ++shots_);
+    engine.RequestScreenshot((folder_ / (prefix + name + ".png")).string());
+}
+
+void AutoplayTour::StartTurn(const std::string& name) {
+    turn_ = Turn::Ahead;
+    turnName_ = name;
+}
+
+void AutoplayTour::StepTurn(eng::Engine& engine) {
+    eng::Screen& screen = engine.screen();
+    switch (turn_) {
+        case Turn::Ahead:
+            turnWidth_ = screen.width;
+            turnHeight_ = screen.height;
+            screen.SetSize(turnHeight_, turnWidth_);
+            turnName_ += screen.landscape() ? "-landscape" : "-portrait";
+            turnWait_ = kTurnFrames;
+            turn_ = Turn::Settling;
+            break;
+        case Turn::Settling:
+            if (--turnWait_ > 0) break;
+            Shot(engine, turnName_);
+            turn_ = Turn::Back;
+            break;
+        case Turn::Back:
+            screen.SetSize(turnWidth_, turnHeight_);
+            turn_ = Turn::None;
+            if (finishShot_) finishDone_ = true;
+            break;
+        case Turn::None:
+            break;
+    }
+}
+
+void AutoplayTour::ToolDragged(const C_Instrument& tool) {
+    if (!active() || &tool == workTool_) return;
+    workTool_ = &tool;
+    workName_ = tool.gameObject().name();
+    workWait_ = kWorkFrames;
+}
+
+void AutoplayTour::StepWork(eng::Engine& engine) {
+    if (workWait_ <= 0 || --workWait_ > 0) return;
+    // Only while it is still out: a tool that finished early has nothing to show.
+    const C_InstrumentController* tools = C_InstrumentController::mc_this;
+    if (tools && tools->c_usedInstrument == workTool_ && level_ > 0 && level_ < kLevels) {
+        Shot(engine, std::string(kNames[level_]) + "-" + workName_);
+    }
+}
+
+void AutoplayTour::Step(eng::Engine& engine) {
+    if (!active()) return;
+    if (quitIn_ >= 0) {
+        if (quitIn_-- == 0) {
+            eng::Log::Info("Autoplay: tour done, " + std::to_string(shots_) + " screenshots in " +
+                           folder_.string());
+            engine.RequestQuit();
+        }
+        return;
+    }
+    if (turn_ != Turn::None) {
+        StepTurn(engine);
+        return;
+    }
+    C_GameMananger* manager = C_GameMananger::mc_this;
+    if (!manager || !manager->isInit() || manager->isSwitching()) return;
+    const int level = manager->f_GetLevelId(manager->a_usedLevel);
+    if (level != level_) {
+        level_ = level;
+        screenWait_ = kScreenFrames;
+        drove_ = drove_ || level == kRoad;
+        workWait_ = 0;
+    }
+    if (screenWait_ > 0) {
+        if (--screenWait_ == 0 && level >= 0 && level < kLevels) {
+            const bool back = level == 0 && drove_;
+            Shot(engine, back ? "menu-again" : kNames[level]);
+            if (back) quitIn_ = 1;
+            if (level == kRoad) StartTurn(kNames[level]);
+        }
+        return;
+    }
+    C_MG_Road* road = C_MG_Road::mc_this;
+    const bool finish =
+        level == kRoad && road && road->c_win && road->c_win->gameObject().activeInHierarchy();
+    if (finish && !finishShot_) {
+        if (finishWait_ == 0) finishWait_ = kScreenFrames;
+        if (--finishWait_ == 0) {
+            Shot(engine, "finish");
+            finishShot_ = true;
+            StartTurn("finish");
+        }
+    }
+    StepWork(engine);
+}
+
+}  // namespace game
