@@ -43,6 +43,7 @@ TEST(A_RepairLevel, FourReportsSwitchOnceToTheNextLevel) {
             }
         }
         EXPECT_EQ(level.m_workInstrument, 4);
+        EXPECT_EQ(tools.RunningSequenceCount(), 0u);  // the bar does not come back
         EXPECT_TRUE(level.f_IsFinished());
         EXPECT_TRUE(g.manager().isSwitching());
         level.f_ReturnInstrument(false);

@@ -1,5 +1,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "game/core/C_TouchController.h"
 #include "game/core/C_UI.h"
 #include "game/repair/A_RepairLevel.h"
 #include "game/repair/C_ButtonInstrument.h"
@@ -127,3 +128,48 @@ TEST(C_InstrumentControllerBar, APressTheBarCannotServeReopensTheGate) {
 }
 
 }  // namespace
+
+// Frame 0 is the finger down on a tool button, at 1/16 s. The press takes
+// 1/3 s (hand-over on frame 6), the bar waits 0.2 s (frame 10), then
+// backGarage shows, the gate opens and the tool pops in over 1/3 s with its
+// collider off: a finger on it before frame 16 takes nothing.
+TEST(C_InstrumentControllerBar, APressBringsTheToolInWithTheGateShutUntilItIsOut) {
+    RepairScene g;
+    g.Enter(kGarage);
+    auto& tools = g.tools();
+    game::C_ButtonInstrument& button = g.slotButton(2);
+    game::C_Instrument& tool = *tools.l_usedInstrument[2];
+    ASSERT_TRUE(g.StepUntil([&] { return button.mc_collider->isActiveAndEnabled(); }, 30, g.dt));
+    const eng::Vec2 at = g.ScreenOf(button.gameObject());
+    g.e->input().QueueTouch({0, eng::TouchPhase::Began, at});
+    struct Frame {
+        bool gate, back, toolShown, collider;
+    };
+    std::vector<Frame> f;
+    for (int i = 0; i < 18; ++i) {
+        if (i == 1) g.e->input().QueueTouch({0, eng::TouchPhase::Ended, at});
+        if (i == 12)
+            g.e->input().QueueTouch({1, eng::TouchPhase::Began, g.ScreenOf(tool.gameObject())});
+        if (i == 13)
+            g.e->input().QueueTouch({1, eng::TouchPhase::Ended, g.ScreenOf(tool.gameObject())});
+        g.e.Step(g.dt);
+        if (i == 12) EXPECT_NE(game::C_TouchController::mc_this->c_touch, &tool);
+        f.push_back({g.ui().m_clik, g.button(6).gameObject().activeSelf(),
+                     tool.gameObject().activeSelf(), tool.mc_collider->isActiveAndEnabled()});
+    }
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_FALSE(f[static_cast<size_t>(i)].gate) << "frame " << i;
+        EXPECT_FALSE(f[static_cast<size_t>(i)].back) << "frame " << i;
+        EXPECT_FALSE(f[static_cast<size_t>(i)].toolShown) << "frame " << i;
+    }
+    for (int i = 10; i < 18; ++i) {
+        EXPECT_TRUE(f[static_cast<size_t>(i)].gate) << "frame " << i;
+        EXPECT_TRUE(f[static_cast<size_t>(i)].back) << "frame " << i;
+        EXPECT_TRUE(f[static_cast<size_t>(i)].toolShown) << "frame " << i;
+        EXPECT_EQ(f[static_cast<size_t>(i)].collider, i >= 16) << "frame " << i;
+    }
+    EXPECT_FALSE(button.gameObject().activeSelf());  // the bar is away
+    EXPECT_EQ(tools.c_usedInstrument, &tool);
+    EXPECT_EQ(tool.m_idInstrument, 2);
+    EXPECT_FLOAT_EQ(tool.mt_trans->localScale().x, 1);
+}
