@@ -109,6 +109,12 @@ bool C_Pump::f_Ray() {
     return wheel->f_Work();
 }
 
+eng::Sequence C_Pump::IEDiactiv() {
+    // Waiting for a tap, the hand points at the pump; nothing else would hide it.
+    if (m_workPump) f_Help(false);
+    return C_Instrument::IEDiactiv();
+}
+
 void C_Pump::f_HelpPump() {
     if (C_Help::mc_this)
         C_Help::mc_this->f_SetHelp(mt_trans->position().xy() + m_helpPump, m_helpPumpRadius);

@@ -59,6 +59,8 @@ public:
     void f_Up() override;
     // Over the flat wheel: help off, the wheel taken (with a burst); true.
     bool f_Ray() override;
+    // Put away standing on the wheel, it takes the hand it pointed at itself along.
+    eng::Sequence IEDiactiv() override;
 
 protected:
     void OnCreate() override;

@@ -148,6 +148,22 @@ TEST(C_Pump, PutAwayOnTheWheelItComesBackFreeAndTheTyreFlatAgain) {
     EXPECT_TRUE(g.pump.m_workPump);
 }
 
+// Put away while it stands on the wheel waiting for a tap, the pump takes its
+// help hand with it: the bar, the next tool and the menu show no hand
+// pointing where the pump stood.
+TEST(C_Pump, PutAwayOnTheWheelItTakesItsHelpHandAlong) {
+    PumpScene g;
+    g.DropOn(g.WheelAt());
+    ASSERT_TRUE(g.StepUntil([&] { return g.Pickable(); }, 40, g.dt));
+    ASSERT_TRUE(game::C_Help::mc_this->mt_arrow->gameObject().activeSelf());
+
+    g.Tap(g.button(6).gameObject(), g.dt);  // backGarage
+    ASSERT_TRUE(
+        g.StepUntil([&] { return g.ui().m_clik && !g.tools().c_usedInstrument; }, 60, g.dt));
+    EXPECT_FALSE(game::C_Help::mc_this->mt_arrow->gameObject().activeSelf());
+    EXPECT_FALSE(game::C_Help::mc_this->mp_particle->emission.enabled);
+}
+
 // Leaving the garage with the tyre still flat gives the car its own wheel
 // back, so the menu's car is whole.
 TEST(C_Pump, LeavingWithAFlatTyreGivesTheCarItsWheelBack) {
