@@ -207,6 +207,24 @@ TEST(C_MG_DecorTools, AChoiceNoButtonOffersHidesTheMarkerAndKeepsTheBrush) {
     EXPECT_EQ(g.decor().m_idTextures, 0);
 }
 
+TEST(C_MG_DecorTools, TheMarkerFindsAChoiceByItsIdNotItsPlace) {
+    DecorScene g;
+    g.Enter();
+    game::C_Panel& paint = g.panel(E_Decor::paint);
+    // Two colours swapped in the strip: a button's place no longer tells its colour.
+    game::C_ButtonPanel& second = *paint.c_buttonPanel[1];
+    game::C_ButtonPanel& fourth = *paint.c_buttonPanel[3];
+    second.m_id = 3;
+    fourth.m_id = 1;
+    g.brush().m_idColor = 3;
+    g.ChooseTool(E_Button::paint);
+    EXPECT_EQ(paint.mt_choise->parent(), second.mt_trans);
+    EXPECT_EQ(g.brush().ms_spriteRenderer->color, g.brush().mc_color[3]);
+    g.PressChoice(E_Decor::paint, 1);
+    EXPECT_EQ(g.brush().m_idColor, 1);
+    EXPECT_EQ(paint.mt_choise->parent(), fourth.mt_trans);
+}
+
 TEST(C_MG_DecorTools, TheLeaveClosesEveryPanelAndTheBrush) {
     DecorScene g;
     g.Enter();
