@@ -83,6 +83,16 @@ void WindowBackend::SyncScreenSize(Engine& engine) {
     SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
     Screen& s = engine.screen();
     if (w > 0 && h > 0 && (w != s.width || h != s.height)) s.SetSize(w, h);
+    syncedWidth_ = s.width;
+    syncedHeight_ = s.height;
+}
+
+void WindowBackend::ResizeWindow(int w, int h) {
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(sdlRenderer_, &pw, &ph);
+    if (pw <= 0 || ph <= 0) return;
+    SDL_SetWindowSize(window_, w * ww / pw, h * wh / ph);
 }
 
 Vec2 WindowBackend::ToScreen(float x, float y) const {
@@ -128,9 +138,7 @@ void WindowBackend::Handle(Engine& engine, const SDL_Event& e) {
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_F5) {
-                int w = 0, h = 0;
-                SDL_GetWindowSize(window_, &w, &h);
-                SDL_SetWindowSize(window_, h, w);
+                ResizeWindow(engine.screen().height, engine.screen().width);
                 SyncScreenSize(engine);
             } else if (e.key.keysym.sym == SDLK_F12) {
                 screenshotKey_ = true;
@@ -142,6 +150,8 @@ void WindowBackend::Handle(Engine& engine, const SDL_Event& e) {
 }
 
 bool WindowBackend::PumpEvents(Engine& engine) {
+    const Screen& s = engine.screen();
+    if (s.width != syncedWidth_ || s.height != syncedHeight_) ResizeWindow(s.width, s.height);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) return false;

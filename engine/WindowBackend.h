@@ -25,8 +25,9 @@ struct WindowKeys {
 // touch screens give fingers 1 and up; losing focus cancels every held
 // touch. F5 turns the screen between landscape and portrait (as a phone
 // does, changing the screen size and orientation code); F12 saves a
-// screenshot. Frames are paced by vsync, or slept to the clock's target
-// frame rate when vsync is not available.
+// screenshot. A size the game sets on the engine's screen (an autoplay tour
+// turning it) resizes the window. Frames are paced by vsync, or slept to the
+// clock's target frame rate when vsync is not available.
 class WindowBackend : public Backend {
 public:
     // Null (one log line) when there is no display or no window can open.
@@ -43,6 +44,8 @@ private:
                   SDL_Renderer* renderer, bool vsync);
     void Handle(Engine& engine, const SDL_Event& e);
     void SyncScreenSize(Engine& engine);
+    // Resizes the window to `w` x `h` output pixels.
+    void ResizeWindow(int w, int h);
     Vec2 ToScreen(float x, float y) const;
 
     SDL_Window* window_;
@@ -53,6 +56,7 @@ private:
     std::uint64_t lastCounter_ = 0;
     std::uint64_t frameStart_ = 0;
     bool screenshotKey_ = false;
+    int syncedWidth_ = 0, syncedHeight_ = 0;  // the screen as last taken from the window
     PointerEvents pointer_;
 };
 

@@ -49,13 +49,13 @@ void AutoplayTour::StepTurn(eng::Engine& engine) {
             turnWidth_ = screen.width;
             turnHeight_ = screen.height;
             screen.SetSize(turnHeight_, turnWidth_);
-            turnName_ += screen.landscape() ? "-landscape" : "-portrait";
             turnWait_ = kTurnFrames;
             turn_ = Turn::Settling;
             break;
         case Turn::Settling:
             if (--turnWait_ > 0) break;
-            Shot(engine, turnName_);
+            // Named by what the screen is now: a window may refuse to turn.
+            Shot(engine, turnName_ + (screen.landscape() ? "-landscape" : "-portrait"));
             turn_ = Turn::Back;
             break;
         case Turn::Back:
