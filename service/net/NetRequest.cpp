@@ -6,6 +6,7 @@
 #include "service/core/SdkConfig.h"
 #include "service/core/ServiceLifetime.h"
 #include "service/net/Keys.h"
+#include "service/net/TRate.h"
 
 #include <nlohmann/json.hpp>
 
@@ -181,7 +182,7 @@ void NetRequest::SendEventRewarded(DL_OnReceive onReceive, EAdNetworkType::E _eA
 void NetRequest::SendRateAppResult(DL_OnReceive onReceive, int _rateResult) {
     PostParams p =
         SendEventDefault(EAdNetworkType::_CROSS_PROMOTION, _rateResult, "", EAdUnitType::_BANNER);
-    AddPostParams(p, Keys::_ID_RULE, m_def.rateQuestionId ? m_def.rateQuestionId() : -1);
+    AddPostParams(p, Keys::_ID_RULE, m_def.rateQuestionId ? m_def.rateQuestionId() : TRate::_QID());
     SendTo(Commands::_EVENT_RATE_APP, std::move(p), std::move(onReceive));
 }
 

@@ -25,7 +25,7 @@ struct NetRequestDef {
     // year of birth and gender go with them (not for children).
     bool isTesting = false;
     EContentRating contentRating = EContentRating::_CHILDREN;
-    // The rate question id of the last rate reply (-1 before one came).
+    // The rate question id; empty: the last rate reply's (TRate::_QID).
     std::function<int()> rateQuestionId;
     // Unix milliseconds for the custom events' times; empty: the wall clock.
     std::function<std::int64_t()> unixMilliseconds;

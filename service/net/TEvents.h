@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string_view>
 
 namespace service {
@@ -8,6 +10,8 @@ namespace service {
 // server has taken.
 struct TEvents {
     int Result = 0;
+
+    static TEvents FromJson(const nlohmann::json& o);
 
     // The "Result" value (0 when absent). A text that cannot be read is
     // reported ("TEvents", "Parse", "401") and answers 0.

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "service/core/CrashReports.h"
+#include "service/core/FakeReporter.h"
 #include "service/core/dbLocal.h"
 #include "support/TestEngine.h"
 
@@ -18,18 +19,7 @@ using testing_support::TestEngine;
 
 namespace {
 
-struct FakeReporter : service::ICrashReporter {
-    using Report = std::array<std::string, 4>;
-    void CrashError(const std::string& c, const std::string& m, const std::string& code,
-                    const std::string& msg) override {
-        errors.push_back({c, m, code, msg});
-    }
-    void CrashWarn(const std::string& c, const std::string& m, const std::string& code,
-                   const std::string& msg) override {
-        warnings.push_back({c, m, code, msg});
-    }
-    std::vector<Report> errors, warnings;
-};
+using core_testing::FakeReporter;
 
 class DevInfoTest : public ::testing::Test {
 protected:

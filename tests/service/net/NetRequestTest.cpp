@@ -3,6 +3,8 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "service/net/NetFixture.h"
+#include "service/net/TOrvant_Init.h"
+#include "service/net/TRate.h"
 
 #include <nlohmann/json.hpp>
 
@@ -204,6 +206,33 @@ TEST_F(NetRequestTest, ScenarioRequestsOfOlderAudiencesCarryYearOfBirthAndGender
                                 {{"YOB", "0"}, {"Gender", "O"}, {"AdTypeList", "2"}}));
     auto rate = SentBy([&] { net().SendRateAppResult(noReply, 0); }, "/events/api/ETRateApp");
     EXPECT_EQ(rate.Field("RuleId"), "7");
+}
+
+TEST_F(NetRequestTest, TheRateReplysQuestionIdGoesBackWithTheNextRateResult) {
+    CreateRequest();
+    auto first =
+        SentBy([&] { net().SendRateAppResult(service::TRate::Parse, 4); }, "/events/api/ETRateApp");
+    EXPECT_EQ(first.Field("RuleId"), "-1");
+    // The canned reply is {"N":0,"Q":7,"R":4}.
+    EXPECT_EQ(service::TRate::_QID(), 7);
+    auto next = SentBy([&] { net().SendRateAppResult(noReply, 5); }, "/events/api/ETRateApp");
+    EXPECT_EQ(next.Field("RuleId"), "7");
+}
+
+TEST_F(NetRequestTest, TheInitReplyReachesTheStoreThroughThePipeline) {
+    CreateRequest();
+    bool read = false;
+    SentBy(
+        [&] {
+            net().OrvantInit([&](const std::string& text,
+                                 const std::any&) { read = service::TOrvant_Init::Parse(text); },
+                             EAdUnitType::_ALL, "0,1,2", false);
+        },
+        kInit);
+    EXPECT_TRUE(read);
+    // From the canned, gzip-compressed init reply.
+    EXPECT_EQ(service::dbLocal::_this()->_sessionPeriod(), 60);
+    EXPECT_EQ(service::dbLocal::_this()->_domenUrlImage(), "http://127.0.0.1:8765/img/");
 }
 
 TEST_F(NetRequestTest, ErrorReportsFormatDetailsAndMessage) {
