@@ -18,6 +18,7 @@
 #include "game/repair/C_Instrument.h"
 #include "game/repair/C_InstrumentController.h"
 #include "game/repair/surface/C_Pump.h"
+#include "game/repair/wheel/C_SteeringWheel.h"
 #include "game/road/C_MG_Road.h"
 #include "game/road/C_Pedal.h"
 #include "game/road/C_Win.h"
@@ -206,8 +207,11 @@ void Autoplay::StepDrag() {
     C_Instrument& tool = *dragTool_;
     C_TouchController* touch = C_TouchController::mc_this;
     const bool held = touch && touch->c_touch == &tool;
-    // The pump looks for the wheel only when let go: it is dropped on arrival.
-    const bool dropped = dynamic_cast<C_Pump*>(&tool) && dragFrames_ > kMoveFrames;
+    // The pump and the steering wheel (before it is mounted) look for their
+    // place only when let go: they are dropped on arrival.
+    auto* wheel = dynamic_cast<C_SteeringWheel*>(&tool);
+    const bool dropOnly = dynamic_cast<C_Pump*>(&tool) || (wheel && !wheel->m_steerring);
+    const bool dropped = dropOnly && dragFrames_ > kMoveFrames;
     if ((dragFrames_ > 0 && !held) || tool.f_Check() || dropped || dragFrames_ >= kMaxDragFrames) {
         EndDrag();
         return;

@@ -31,6 +31,14 @@ A_Level* C_MG_Salon::f_ActivLevel() {
     }
     // No car in the salon.
     if (C_CarController::mc_this) C_CarController::mc_this->f_InitCar();
+    // The dashboard looks whole until the bar offers the steering wheel.
+    if (c_steeringWheel) {
+        c_steeringWheel->f_SetNotWork();
+    } else {
+        eng::Log::Error(
+            "C_MG_Salon: f_ActivLevel: ERROR : no c_steeringWheel; the dashboard stays "
+            "as it is");
+    }
     return f_StartRepair();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/FieldLoad.h"
 #include "game/repair/A_RepairLevel.h"
+#include "game/repair/wheel/C_SteeringWheel.h"
 
 #include <vector>
 
@@ -16,12 +17,14 @@ namespace game {
 class C_MG_Salon : public A_RepairLevel {
 public:
     std::vector<eng::GameObject*> mg_salon;  // the interiors
-    int m_idSalon = 0;                       // the interior of this visit
+    C_SteeringWheel* c_steeringWheel = nullptr;
+    int m_idSalon = 0;  // the interior of this visit
     inline static C_MG_Salon* mc_this = nullptr;
 
     template <class T>
     static void Fields(eng::FieldSet<T>& f) {
-        f.Add("mg_salon", &C_MG_Salon::mg_salon);
+        f.Add("mg_salon", &C_MG_Salon::mg_salon)
+            .Add("c_steeringWheel", &C_MG_Salon::c_steeringWheel);
     }
 
     void f_Init() override;

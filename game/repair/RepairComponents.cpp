@@ -25,6 +25,8 @@
 #include "game/repair/surface/C_Welding.h"
 #include "game/repair/surface/C_WeldingProblem.h"
 #include "game/repair/surface/C_Wheel.h"
+#include "game/repair/wheel/C_SteeringWheel.h"
+#include "game/repair/wheel/C_SteeringWheelProblem.h"
 
 namespace game {
 
@@ -52,6 +54,9 @@ void RegisterRepairComponents(eng::ComponentRegistry& registry) {
     registry.Register<C_WeldingProblem>("C_WeldingProblem");
     registry.Register<C_GasProblem>("C_GasProblem");
     registry.Register<C_Wheel>("C_Wheel");
+    // The steering wheel.
+    registry.Register<C_SteeringWheel>("C_SteeringWheel");
+    registry.Register<C_SteeringWheelProblem>("C_SteeringWheelProblem");
     // Stand-ins until each tool family is built.
     registry.Register<C_StandInInstrument>("C_StandInInstrument");
     registry.Register<C_StandInProblem>("C_StandInProblem");

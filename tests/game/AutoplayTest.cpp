@@ -85,7 +85,9 @@ TEST(AppTaps, AutoplayPlaysTheRepairLevelsToTheDecor) {
     };
     EXPECT_TRUE(run.StepUntil(seen, 6000));
     EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 3, 4, 5}));
-    EXPECT_EQ(autoplay.drags(), 16);  // four tools in each repair level
+    // Four tools in each repair level; the steering wheel drawn here takes two
+    // drags, the wheel and then its key.
+    EXPECT_EQ(autoplay.drags(), 17);
     EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
     run.e->RemoveSystem(&autoplay);
 }
