@@ -18,6 +18,10 @@
 #include "game/repair/C_Instrument.h"
 #include "game/repair/C_InstrumentController.h"
 #include "game/repair/surface/C_Pump.h"
+#include "game/repair/transmission/C_Transmission.h"
+#include "game/repair/transmission/C_TransmissionProblem.h"
+#include "game/repair/transmission/C_WireTransmissionMuve.h"
+#include "game/repair/transmission/C_WireTransmissionTarget.h"
 #include "game/repair/wheel/C_SteeringWheel.h"
 #include "game/road/C_MG_Road.h"
 #include "game/road/C_Pedal.h"
@@ -52,14 +56,14 @@ void Autoplay::OnFrameBegin() {
     if (tour_.active()) {
         tour_.Step(engine_);
         // Hands off while a screen waits for its photograph.
-        if (tour_.handsOff() && !pressed_ && !dragTool_ && decorDrag_.empty()) return;
+        if (tour_.handsOff() && !pressed_ && !dragTool_ && pathDrag_.empty()) return;
     }
     if (dragTool_) {
         StepDrag();
         return;
     }
-    if (!decorDrag_.empty()) {
-        StepDecorDrag();
+    if (!pathDrag_.empty()) {
+        StepPathDrag();
         return;
     }
     if (pressed_) {
@@ -76,9 +80,15 @@ void Autoplay::OnFrameBegin() {
             if (Tap(tool->gameObject())) ++taps_;
             return;
         }
+        // The transmission is tapped on its place: its work is in the close-up.
+        if (dynamic_cast<C_Transmission*>(tool)) {
+            if (Tap(tool->gameObject())) ++taps_;
+            return;
+        }
         StartDrag(*tool);
         return;
     }
+    if (WireDrag()) return;
     nextHold_ = 1;
     if (eng::GameObject* target = NextTarget(); target && Tap(*target, nextHold_)) {
         ++taps_;
@@ -232,22 +242,54 @@ eng::GameObject* Autoplay::DecorTarget() {
     AutoplayDecor::Move move;
     if (!decor_.Next(engine_, move)) return nullptr;
     if (move.drag.empty()) return move.tap;
-    decorDrag_ = std::move(move.drag);
-    decorDragAt_ = 1;
-    engine_.input().QueueTouch({kFinger, eng::TouchPhase::Began, decorDrag_[0]});
-    ++drags_;
+    StartPathDrag(std::move(move.drag));
     eng::Log::Info("Autoplay: drag " + std::to_string(drags_) + " of the brush");
     return nullptr;
 }
 
-void Autoplay::StepDecorDrag() {
-    if (decorDragAt_ < decorDrag_.size()) {
-        engine_.input().QueueTouch({kFinger, eng::TouchPhase::Moved, decorDrag_[decorDragAt_++]});
+void Autoplay::StartPathDrag(std::vector<eng::Vec2> path) {
+    if (path.empty()) return;
+    pathDrag_ = std::move(path);
+    pathDragAt_ = 1;
+    engine_.input().QueueTouch({kFinger, eng::TouchPhase::Began, pathDrag_[0]});
+    ++drags_;
+}
+
+void Autoplay::StepPathDrag() {
+    if (pathDragAt_ < pathDrag_.size()) {
+        engine_.input().QueueTouch({kFinger, eng::TouchPhase::Moved, pathDrag_[pathDragAt_++]});
         return;
     }
-    engine_.input().QueueTouch({kFinger, eng::TouchPhase::Ended, decorDrag_.back()});
-    decorDrag_.clear();
+    engine_.input().QueueTouch({kFinger, eng::TouchPhase::Ended, pathDrag_.back()});
+    pathDrag_.clear();
     idleFrames_ = 0;
+}
+
+bool Autoplay::WireDrag() {
+    C_InstrumentController* tools = C_InstrumentController::mc_this;
+    C_UI* ui = C_UI::mc_this;
+    auto* transmission = tools ? dynamic_cast<C_Transmission*>(tools->c_usedInstrument) : nullptr;
+    if (!transmission || !transmission->c_problem || !ui || !ui->m_clik) return false;
+    for (C_WireTransmissionMuve* end : transmission->c_problem->c_muve) {
+        if (!end || !end->c_target || !Ready(&end->gameObject())) continue;
+        // The end is held just above the finger: the finger stops below the socket.
+        eng::Vec3 socket = end->c_target->transform().position();
+        socket.y -= C_WireTransmissionMuve::kAboveFinger;
+        const eng::BoxCollider& box = *end->mc_collider;
+        const eng::Vec2 from = ToScreen(engine_, box.transform().TransformPoint(box.center));
+        const eng::Vec2 to = ToScreen(engine_, socket);
+        std::vector<eng::Vec2> path;
+        for (int i = 0; i <= kMoveFrames; ++i) {
+            path.push_back(eng::Vec2::Lerp(from, to, static_cast<float>(i) / kMoveFrames));
+        }
+        path.push_back(to);
+        tour_.ToolDragged(*transmission);
+        StartPathDrag(std::move(path));
+        eng::Log::Info("Autoplay: drag " + std::to_string(drags_) + " of '" +
+                       end->gameObject().Path() + "'");
+        return true;
+    }
+    return false;
 }
 
 eng::GameObject* Autoplay::RoadTarget() {

@@ -24,7 +24,8 @@ class C_Instrument;
 // cars, buys a locked one when the coins reach its price and takes an open
 // one to the garage. In the repair levels it takes the tools from the bar and
 // drags each onto its faults until they are fixed; the pump it drops on the
-// flat tyre and taps until the tyre is full. In the decor level it picks
+// flat tyre and taps until the tyre is full; the transmission it taps and, in
+// its close-up, drags each wire end into its socket. In the decor level it picks
 // rims, paints, stamps stickers and sets off. On the road it holds the gas,
 // now and then the brake, collects what it drives through until the fuel runs
 // out, then drives again while that is offered and else goes back to the menu.
@@ -71,8 +72,14 @@ private:
     bool Tap(eng::GameObject& target, int holdFrames = 1);
     // The decor level's next move: a tap target, or a brush drag begun here.
     eng::GameObject* DecorTarget();
-    // The next frame of the brush drag under way.
-    void StepDecorDrag();
+    // A finger along `path` (screen points): down at the first, moved through
+    // the rest a frame each, up at the last.
+    void StartPathDrag(std::vector<eng::Vec2> path);
+    // The next frame of the path drag under way.
+    void StepPathDrag();
+    // In the transmission's close-up: the next loose wire end dragged into its
+    // socket. Answers whether a drag began.
+    bool WireDrag();
     void StartDrag(C_Instrument& tool);
     void StepDrag();
     void EndDrag();
@@ -94,8 +101,8 @@ private:
     int drags_ = 0;
     AutoplayDecor decor_;
     int level_ = -1;
-    std::vector<eng::Vec2> decorDrag_;  // the finger's screen points
-    size_t decorDragAt_ = 0;
+    std::vector<eng::Vec2> pathDrag_;  // the finger's screen points
+    size_t pathDragAt_ = 0;
     int roadStep_ = 0;
 
     AutoplayTour tour_;

@@ -59,6 +59,8 @@ public:
     const S_Problem* f_GetProblem();
     // Where the working point is, in the world.
     eng::Vec3 f_RayPos() const;
+    // Other-sound 2, the take sound; also that of the loose parts of close-ups.
+    static void f_TakeSound();
 
 protected:
     void OnCreate() override;
@@ -68,8 +70,6 @@ protected:
     T* f_RayProblem() {
         return m_ray.f_Problem<T>(f_RayPos(), mt_trans, gameObject().Path());
     }
-    // Other-sound 2, the take sound.
-    static void f_TakeSound();
     // The tool's working noise, other-sound _clip. On: looped, asked for every
     // frame the work goes on (dropped while the channel is busy, so it starts
     // later). Off: the looping channel stops, but only after this tool asked

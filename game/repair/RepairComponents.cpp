@@ -25,6 +25,10 @@
 #include "game/repair/surface/C_Welding.h"
 #include "game/repair/surface/C_WeldingProblem.h"
 #include "game/repair/surface/C_Wheel.h"
+#include "game/repair/transmission/C_Transmission.h"
+#include "game/repair/transmission/C_TransmissionProblem.h"
+#include "game/repair/transmission/C_WireTransmissionMuve.h"
+#include "game/repair/transmission/C_WireTransmissionTarget.h"
 #include "game/repair/wheel/C_SteeringWheel.h"
 #include "game/repair/wheel/C_SteeringWheelProblem.h"
 
@@ -57,6 +61,11 @@ void RegisterRepairComponents(eng::ComponentRegistry& registry) {
     // The steering wheel.
     registry.Register<C_SteeringWheel>("C_SteeringWheel");
     registry.Register<C_SteeringWheelProblem>("C_SteeringWheelProblem");
+    // The transmission and its close-up.
+    registry.Register<C_Transmission>("C_Transmission");
+    registry.Register<C_TransmissionProblem>("C_TransmissionProblem");
+    registry.Register<C_WireTransmissionMuve>("C_WireTransmissionMuve");
+    registry.Register<C_WireTransmissionTarget>("C_WireTransmissionTarget");
     // Stand-ins until each tool family is built.
     registry.Register<C_StandInInstrument>("C_StandInInstrument");
     registry.Register<C_StandInProblem>("C_StandInProblem");

@@ -1,10 +1,13 @@
 #include "game/repair/ToolMotion.h"
 
+#include "engine/Engine.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "game/core/C_Touch.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
 
+#include <cmath>
 #include <string>
 
 namespace game {
@@ -28,6 +31,16 @@ std::function<void(float)> f_MuveLocalStep(eng::Transform* _trans, eng::Vec2 _to
             y = C_Variable::f_GetCurve(from.y, _to.y)](float step) {
         _trans->SetLocalPosition({x.Evaluate(step), y.Evaluate(step), _trans->localPosition().z});
     };
+}
+
+eng::Sequence IEBlink(eng::SpriteRenderer* _renderer) {
+    constexpr float kCycle = 2;
+    float time = 0;
+    while (true) {
+        if (_renderer) _renderer->color.a = 1 - std::fabs(1 - time);
+        co_await eng::WaitFrame{};
+        time = std::fmod(time + eng::Time::deltaTime(), kCycle);
+    }
 }
 
 eng::Quat f_Turn(float _v) {

@@ -8,8 +8,9 @@
 #include <string_view>
 
 namespace eng {
+class SpriteRenderer;
 class Transform;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -27,6 +28,10 @@ eng::SequenceHandle f_AnimOffCollider(C_Touch& _touch, std::string_view _name, f
 std::function<void(float)> f_ScaleStep(eng::Transform* _trans, eng::Curve _curve);
 // Local x/y from where they are now to _to along two-key curves; z kept.
 std::function<void(float)> f_MuveLocalStep(eng::Transform* _trans, eng::Vec2 _to);
+
+// A glow that blinks until stopped: from unseen the alpha rises by the frame
+// time to 1 and falls back to 0, a cycle of 2 s; the colour is kept.
+eng::Sequence IEBlink(eng::SpriteRenderer* _renderer);
 
 // Gauge needles and turning parts are set as the quaternion (0, 0, v, 1)
 // normalised: a turn of 2 atan(v) about the view axis.

@@ -86,8 +86,9 @@ TEST(AppTaps, AutoplayPlaysTheRepairLevelsToTheDecor) {
     EXPECT_TRUE(run.StepUntil(seen, 6000));
     EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     // Four tools in each repair level; the steering wheel drawn here takes two
-    // drags, the wheel and then its key.
-    EXPECT_EQ(autoplay.drags(), 17);
+    // drags, the wheel and then its key, and the transmission three, one a
+    // wire end.
+    EXPECT_EQ(autoplay.drags(), 19);
     EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
     run.e->RemoveSystem(&autoplay);
 }

@@ -8,13 +8,10 @@
 #include "game/repair/RepairSceneCheck.h"
 #include "game/repair/ToolMotion.h"
 
-#include <cmath>
-
 namespace game {
 
 namespace {
 constexpr float kWorkSpeed = 0.3f;  // the key's progress a second: about 3.3 s
-constexpr float kBlinkSeconds = 2;  // the ghost's cycle, alpha 0 -> 1 -> 0
 constexpr float kPanelSpeed = 3;    // the panel's pop-up and shrink
 constexpr float kPanelOvershoot = 1.2f;
 constexpr float kPanelOvershootAt = 0.7f;
@@ -95,23 +92,14 @@ void C_SteeringWheelProblem::f_SetTarget(std::shared_ptr<eng::Sprite> _sprite, b
     }
     StopSequences("IEActivTarget");
     f_SetSprite(std::move(_sprite), 0);
-    if (_activ) StartSequence(IEActivTarget(), "IEActivTarget");
+    // From unseen: the ghost fades in, out, and again.
+    if (_activ) StartSequence(IEBlink(ms_spriteRenderer), "IEActivTarget");
 }
 
 void C_SteeringWheelProblem::f_SetSteering(std::shared_ptr<eng::Sprite> _sprite) {
     StopSequences("IEActivTarget");
     m_steerring = true;
     f_SetSprite(std::move(_sprite), 1);
-}
-
-eng::Sequence C_SteeringWheelProblem::IEActivTarget() {
-    // From unseen: the ghost fades in, out, and again.
-    float time = 0;
-    while (true) {
-        if (ms_spriteRenderer) ms_spriteRenderer->color = {1, 1, 1, 1 - std::fabs(1 - time)};
-        co_await eng::WaitFrame{};
-        time = std::fmod(time + eng::Time::deltaTime(), kBlinkSeconds);
-    }
 }
 
 eng::Sequence C_SteeringWheelProblem::IEActivPanel(bool _activ) {

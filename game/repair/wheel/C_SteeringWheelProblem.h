@@ -56,7 +56,6 @@ protected:
     void OnCreate() override;
 
 private:
-    eng::Sequence IEActivTarget();
     eng::Sequence IEActivPanel(bool _activ);
     void f_SetCollider(bool _activ);
     void f_SetPanel(float _scale);

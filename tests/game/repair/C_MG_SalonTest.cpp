@@ -38,6 +38,8 @@ TEST(C_MG_Salon, ShowsOnlyTheDrawnInteriorAndItsFaults) {
             salon.mg_salon[static_cast<size_t>(salon.m_idSalon)]->transform();
         for (game::C_Instrument* tool : g.tools().l_usedInstrument) {
             if (salon.m_idSalon >= 4) break;  // the extra interior has no faults
+            // The transmission's work is in its close-up, not in the interior.
+            if (tool->f_GetProblem()->c_problem.empty()) continue;
             game::C_Problem& fault = g.fault(*tool);
             EXPECT_TRUE(fault.gameObject().activeInHierarchy());
             EXPECT_TRUE(fault.transform().IsChildOf(&interior));
