@@ -153,7 +153,9 @@ TEST(C_InstrumentControllerBar, APressBringsTheToolInWithTheGateShutUntilItIsOut
         if (i == 13)
             g.e->input().QueueTouch({1, eng::TouchPhase::Ended, g.ScreenOf(tool.gameObject())});
         g.e.Step(g.dt);
-        if (i == 12) EXPECT_NE(game::C_TouchController::mc_this->c_touch, &tool);
+        if (i == 12) {
+            EXPECT_NE(game::C_TouchController::mc_this->c_touch, &tool);
+        }
         f.push_back({g.ui().m_clik, g.button(6).gameObject().activeSelf(),
                      tool.gameObject().activeSelf(), tool.mc_collider->isActiveAndEnabled()});
     }

@@ -75,7 +75,9 @@ TEST(C_InstrumentReturn, WithFaultsLeftItFliesHomeAndBouncesWithTheColliderOff) 
         if (i == 2) g.e->input().QueueTouch({1, eng::TouchPhase::Began, on});
         if (i == 3) g.e->input().QueueTouch({1, eng::TouchPhase::Ended, on});
         g.e.Step(g.dt);
-        if (i == 2) EXPECT_EQ(game::C_TouchController::mc_this->c_touch, nullptr);
+        if (i == 2) {
+            EXPECT_EQ(game::C_TouchController::mc_this->c_touch, nullptr);
+        }
     }
     EXPECT_FALSE(frames[4].atRest);
     EXPECT_TRUE(frames[5].atRest);
