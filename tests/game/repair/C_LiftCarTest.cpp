@@ -44,7 +44,9 @@ TEST(C_LiftCar, DriftsWithoutJumpsForAsLongAsItIsShown) {
         EXPECT_FLOAT_EQ(l.hood->localScale().y, s);
         if (l.lift->m_time < lastTime) {
             ++drifts;
-            if (drifts == 1) EXPECT_EQ(frame, 0);  // drawn on the first frame
+            if (drifts == 1) {
+                EXPECT_EQ(frame, 0);  // drawn on the first frame
+            }
         }
         lastTime = l.lift->m_time;
         if (drifts > 1 || l.lift->m_time > 0.99f) {
@@ -70,7 +72,7 @@ TEST(C_LiftCar, AHiddenLiftHoldsStillAndGoesOnFromThere) {
     l.t.Steps(2, kDt);
     // The drift goes on from where it was cut off, not from a new one.
     EXPECT_GT(l.lift->m_time, time);
-    EXPECT_LE(l.lift->m_time, time + 2 * 0.1f * kDt + 1e-6f);
+    EXPECT_LE(l.lift->m_time, time + 2 * 0.1f * static_cast<float>(kDt) + 1e-6f);
     EXPECT_LT(std::fabs(l.car->localPosition().y - y), 0.01f);
 }
 
