@@ -134,7 +134,7 @@ eng::GameObject* Autoplay::NextTarget() {
             break;
         default:
             // Levels that offer nothing more yet: back to the menu.
-            target = Button(5);
+            target = Button(C_UI::kSlotBackMeny);
             break;
     }
     return Ready(target) ? target : nullptr;
@@ -158,13 +158,13 @@ eng::GameObject* Autoplay::MenuTarget() {
     eng::GameObject* target = nullptr;
     switch (menuStep_ % 3) {
         case 0:
-            target = Button(4);
+            target = Button(C_UI::kSlotArrowRight);
             break;
         case 1:
-            target = Button(3);
+            target = Button(C_UI::kSlotArrowLeft);
             break;
         default:
-            if (!open) return Button(3);
+            if (!open) return Button(C_UI::kSlotArrowLeft);
             target = &car->gameObject();
             break;
     }

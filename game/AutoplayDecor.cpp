@@ -22,7 +22,6 @@ namespace game {
 
 namespace {
 
-constexpr int kSlotBack = 11;
 // World units the finger moves a frame while it paints.
 constexpr float kDragStep = 0.02f;
 
@@ -145,7 +144,8 @@ bool AutoplayDecor::Next(eng::Engine& engine, Move& out) {
             break;
         }
         case Step::Back: {
-            C_Button* back = C_UI::mc_this ? C_UI::mc_this->f_GetButton(kSlotBack) : nullptr;
+            C_Button* back =
+                C_UI::mc_this ? C_UI::mc_this->f_GetButton(C_UI::kSlotDecorBack) : nullptr;
             out.tap = back ? &back->gameObject() : nullptr;
             break;
         }

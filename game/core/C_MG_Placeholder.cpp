@@ -30,7 +30,7 @@ eng::Sequence C_MG_Placeholder::IEDiactivLevel() {
     if (C_UI* ui = C_UI::mc_this) {
         for (int slot : m_slots)
             ui->f_ActivButton(false, slot);
-        ui->f_ActivButton(false, 6);
+        ui->f_ActivButton(false, C_UI::kSlotBackGarage);
     }
     co_await eng::WaitFrame{};
 }

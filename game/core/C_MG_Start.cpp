@@ -22,17 +22,17 @@ A_Level* C_MG_Start::f_ActivLevel() {
 
 eng::Sequence C_MG_Start::IEActivLevel() {
     C_UI* ui = C_UI::mc_this;
-    if (ui) ui->f_ActivButton(true, 1);
+    if (ui) ui->f_ActivButton(true, C_UI::kSlotRate);
     if (c_coint) c_coint->f_Activ(true, true);
     co_await eng::WaitSeconds{0.1f};
     if (C_CarController::mc_this) C_CarController::mc_this->f_ChoiseCar(0);
     if (ui) {
-        ui->f_ActivButton(true, 3);
-        ui->f_ActivButton(true, 4);
+        ui->f_ActivButton(true, C_UI::kSlotArrowLeft);
+        ui->f_ActivButton(true, C_UI::kSlotArrowRight);
     }
     co_await eng::WaitSeconds{0.1f};
     if (ui) {
-        ui->f_ActivButton(true, 0);
+        ui->f_ActivButton(true, C_UI::kSlotQuit);
         ui->m_clik = true;
     }
 }
@@ -40,7 +40,8 @@ eng::Sequence C_MG_Start::IEActivLevel() {
 eng::Sequence C_MG_Start::IEDiactivLevel() {
     if (c_coint) c_coint->f_Activ(false, true);
     if (C_UI* ui = C_UI::mc_this) {
-        for (int slot : {0, 1, 3, 4})
+        for (int slot :
+             {C_UI::kSlotQuit, C_UI::kSlotRate, C_UI::kSlotArrowLeft, C_UI::kSlotArrowRight})
             ui->f_ActivButton(false, slot);
     }
     co_await eng::WaitFrame{};

@@ -15,6 +15,17 @@ namespace game {
 // road trips.
 class C_UI : public eng::Behaviour {
 public:
+    // The slots of c_button; the scene puts the button with the matching
+    // action in each.
+    static constexpr int kSlotQuit = 0;
+    static constexpr int kSlotRate = 1;
+    static constexpr int kSlotArrowLeft = 3;
+    static constexpr int kSlotArrowRight = 4;
+    static constexpr int kSlotBackMeny = 5;
+    static constexpr int kSlotBackGarage = 6;
+    static constexpr int kSlotDecorRow[] = {7, 8, 9, 10};  // the decor level's four buttons
+    static constexpr int kSlotDecorBack = 11;
+
     std::vector<C_Button*> c_button;  // by slot; slots may be empty
     eng::Transform* mt_leftAnchor = nullptr;
     eng::Transform* mt_rightAnchor = nullptr;

@@ -13,14 +13,6 @@
 
 namespace game {
 
-namespace {
-// Button slots of the game UI.
-constexpr int kSlotBackMeny = 5;
-constexpr int kSlotBackTool = 6;
-constexpr int kSlotRow[] = {7, 8, 9, 10};
-constexpr int kSlotBack = 11;
-}  // namespace
-
 void C_MG_Decor::OnRemove() {
     if (mc_this == this) mc_this = nullptr;
 }
@@ -69,21 +61,21 @@ A_Level* C_MG_Decor::f_ActivLevel() {
 }
 
 eng::Sequence C_MG_Decor::IEActivLevel() {
-    f_Slot(false, kSlotBack);
+    f_Slot(false, C_UI::kSlotDecorBack);
     f_ClosePanels();
     co_await eng::WaitSeconds{1};
-    f_Slot(true, kSlotBackMeny);
+    f_Slot(true, C_UI::kSlotBackMeny);
     co_await eng::WaitSeconds{0.1f};
-    for (int slot : kSlotRow) {
+    for (int slot : C_UI::kSlotDecorRow) {
         f_Slot(true, slot);
-        if (slot != kSlotRow[3]) co_await eng::WaitSeconds{0.1f};
+        if (slot != C_UI::kSlotDecorRow[3]) co_await eng::WaitSeconds{0.1f};
     }
     f_Gate(true);
     co_await eng::WaitFrame{};
 }
 
 void C_MG_Decor::f_ReturnInstrument(bool /*_done*/) {
-    f_Slot(false, kSlotBackTool);
+    f_Slot(false, C_UI::kSlotBackGarage);
     StopSequences("IEActivLevel");
     StartSequence(IEActivLevel(), "IEActivLevel");
 }
@@ -112,12 +104,12 @@ void C_MG_Decor::f_ChoiseInstrument(int _idInstrument) {
 eng::Sequence C_MG_Decor::IEChoiseInstrument() {
     f_Gate(false);
     if (c_draw) c_draw->f_Activ(false);
-    for (int slot : {kSlotBackMeny, kSlotRow[0], kSlotRow[1]})
+    for (int slot : {C_UI::kSlotBackMeny, C_UI::kSlotDecorRow[0], C_UI::kSlotDecorRow[1]})
         f_Slot(false, slot);
     co_await eng::WaitSeconds{0.1f};
-    f_Slot(false, kSlotRow[2]);
+    f_Slot(false, C_UI::kSlotDecorRow[2]);
     co_await eng::WaitSeconds{0.1f};
-    f_Slot(false, kSlotRow[3]);
+    f_Slot(false, C_UI::kSlotDecorRow[3]);
     co_await eng::WaitSeconds{0.5f};
     const size_t id = static_cast<size_t>(m_idInstrument);
     if (id < c_panel.size() && c_panel[id]) {
@@ -128,14 +120,15 @@ eng::Sequence C_MG_Decor::IEChoiseInstrument() {
     }
     co_await eng::WaitSeconds{0.5f};
     if (m_idInstrument != static_cast<int>(E_Decor::disk) && c_draw) c_draw->f_Activ(true);
-    f_Slot(true, kSlotBack);
+    f_Slot(true, C_UI::kSlotDecorBack);
     f_Gate(true);
 }
 
 eng::Sequence C_MG_Decor::IEDiactivLevel() {
     f_ClosePanels();
-    for (int slot : {kSlotBackMeny, kSlotRow[0], kSlotBackTool, kSlotRow[1], kSlotRow[2],
-                     kSlotRow[3], kSlotBack})
+    for (int slot : {C_UI::kSlotBackMeny, C_UI::kSlotDecorRow[0], C_UI::kSlotBackGarage,
+                     C_UI::kSlotDecorRow[1], C_UI::kSlotDecorRow[2], C_UI::kSlotDecorRow[3],
+                     C_UI::kSlotDecorBack})
         f_Slot(false, slot);
     co_await eng::WaitSeconds{0.5f};
 }

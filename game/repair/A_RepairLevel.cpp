@@ -10,10 +10,7 @@
 
 namespace game {
 
-namespace {
-constexpr int kBackMeny = 5;
-constexpr int kBackGarage = 6;
-}  // namespace
+namespace {}  // namespace
 
 A_Level* A_RepairLevel::f_StartRepair() {
     m_workInstrument = 0;
@@ -34,7 +31,7 @@ A_Level* A_RepairLevel::f_StartRepair() {
 void A_RepairLevel::f_OpenLevel() {
     C_UI* ui = C_UI::mc_this;
     if (!ui) return;
-    ui->f_ActivButton(true, kBackMeny);
+    ui->f_ActivButton(true, C_UI::kSlotBackMeny);
     ui->m_clik = true;
     C_InstrumentController* tools = C_InstrumentController::mc_this;
     if (!m_finished && (!tools || tools->f_SlotCount() == 0)) {
@@ -66,8 +63,8 @@ eng::Sequence A_RepairLevel::IEDiactivLevel() {
     m_finished = true;
     if (C_InstrumentController* tools = C_InstrumentController::mc_this) tools->f_DiactivButton();
     if (C_UI* ui = C_UI::mc_this) {
-        ui->f_ActivButton(false, kBackMeny);
-        ui->f_ActivButton(false, kBackGarage);
+        ui->f_ActivButton(false, C_UI::kSlotBackMeny);
+        ui->f_ActivButton(false, C_UI::kSlotBackGarage);
     }
     co_await eng::WaitFrame{};
 }
@@ -84,7 +81,7 @@ void A_RepairLevel::f_ReturnInstrument(bool _done) {
     C_InstrumentController* tools = C_InstrumentController::mc_this;
     const int needed = tools ? tools->f_SlotCount() : C_InstrumentController::kSlotCount;
     if (m_workInstrument < needed) {
-        if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(false, kBackGarage);
+        if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(false, C_UI::kSlotBackGarage);
         StopSequences("IEActivLevel");
         StartSequence(IEActivLevel(), "IEActivLevel");
         return;

@@ -15,10 +15,7 @@
 
 namespace game {
 
-namespace {
-constexpr int kBackMeny = 5;
-constexpr int kBackGarage = 6;
-}  // namespace
+namespace {}  // namespace
 
 void C_InstrumentController::OnCreate() {
     CheckRepairScene(*this);
@@ -137,7 +134,7 @@ void C_InstrumentController::f_ChoiseInstrument(int _idInstrument, E_Game _enum)
         f_OpenGate();
         return;
     }
-    if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(false, kBackMeny);
+    if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(false, C_UI::kSlotBackMeny);
     f_DiactivButton();
     StartSequence(IEActivInstrument(index), "IEActivInstrument");
 }
@@ -152,7 +149,7 @@ eng::Sequence C_InstrumentController::IEActivInstrument(int _idInstrument) {
         }
     }
     co_await eng::WaitSeconds{0.2f};
-    if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(true, kBackGarage);
+    if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(true, C_UI::kSlotBackGarage);
     c_usedInstrument = l_usedInstrument[static_cast<size_t>(slot)]->f_Activ(slot);
     f_OpenGate();
 }

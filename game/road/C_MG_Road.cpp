@@ -24,8 +24,6 @@ namespace game {
 
 namespace {
 constexpr int kMusicRace = 5;
-constexpr int kSlotBackMeny = 5;
-constexpr int kSlotBackGarage = 6;
 constexpr float kDecay = 100;   // per second, back towards cruising speed
 constexpr float kPedal = 1000;  // per second of a held pedal
 }  // namespace
@@ -105,7 +103,7 @@ eng::Sequence C_MG_Road::IEActivLevel() {
         if (pedal) pedal->f_Activ(true);
     }
     if (C_UI* ui = C_UI::mc_this) {
-        ui->f_ActivButton(true, kSlotBackMeny);
+        ui->f_ActivButton(true, C_UI::kSlotBackMeny);
         ui->m_clik = true;
     }
     if (C_Physics* physics = C_Physics::f_GetUsed()) physics->f_Activ();
@@ -116,8 +114,8 @@ void C_MG_Road::f_HideHud() {
     StartSequence(IEActivFlag(false), "IEActivFlag");
     if (C_Coint::mc_this) C_Coint::mc_this->f_Activ(false, false);
     if (C_UI* ui = C_UI::mc_this) {
-        ui->f_ActivButton(false, kSlotBackMeny);
-        ui->f_ActivButton(false, kSlotBackGarage);
+        ui->f_ActivButton(false, C_UI::kSlotBackMeny);
+        ui->f_ActivButton(false, C_UI::kSlotBackGarage);
     }
     for (C_Pedal* pedal : c_pedal) {
         if (pedal) pedal->f_Activ(false);
