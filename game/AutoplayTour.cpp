@@ -61,7 +61,6 @@ void AutoplayTour::StepTurn(eng::Engine& engine) {
         case Turn::Back:
             screen.SetSize(turnWidth_, turnHeight_);
             turn_ = Turn::None;
-            if (finishShot_) finishDone_ = true;
             break;
         case Turn::None:
             break;

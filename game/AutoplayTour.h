@@ -37,7 +37,7 @@ public:
     // A screen waits for its shot: the autoplay lifts no new finger.
     bool handsOff() const { return screenWait_ > 0 || turn_ != Turn::None; }
     // The finish screen has been taken in both orientations: the trip may end.
-    bool finishDone() const { return finishDone_; }
+    bool finishDone() const { return finishShot_ && turn_ == Turn::None; }
     // The autoplay starts dragging `tool`; its first drag of a tool is photographed.
     void ToolDragged(const C_Instrument& tool);
 
@@ -60,7 +60,6 @@ private:
 
     int finishWait_ = 0;
     bool finishShot_ = false;
-    bool finishDone_ = false;
 
     const C_Instrument* workTool_ = nullptr;  // compared only, never read
     std::string workName_;
