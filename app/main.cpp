@@ -1,5 +1,5 @@
-#include "engine/Application.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Application.h"
 #include "game/Autoplay.h"
 #include "game/GameComponents.h"
 #include "service/ServiceComponents.h"

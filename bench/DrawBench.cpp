@@ -1,12 +1,12 @@
 // Drawing a full 1280 x 720 screen headless: 500 sprites and 50 texts.
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/OffscreenTarget.h"
-#include "engine/RenderSystem.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TextMesh.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextMesh.h"
 #include "support/TestEngine.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
-#include "engine/Behaviour.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "support/TestEngine.h"
 
 #include <benchmark/benchmark.h>

@@ -1,10 +1,10 @@
 // The request pipeline's cost per request against a raw curl transfer of the
 // same form to the same loopback server (the protocol dev server).
-#include "engine/Behaviour.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/HttpClient.h"
-#include "engine/Log.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
 #include "service/core/DevInfo.h"
 #include "service/core/dbLocal.h"
 #include "service/net/NetRequest.h"

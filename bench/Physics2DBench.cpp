@@ -1,4 +1,4 @@
-#include "engine/Physics2D.h"
+#include "engine/physics/Physics2D.h"
 #include "support/CarRoadScenario.h"
 #include "support/TestEngine.h"
 

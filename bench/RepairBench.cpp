@@ -1,12 +1,12 @@
 #include "BenchGameScene.h"
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/picking/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "game/core/C_GameMananger.h"
-#include "game/repair/C_Instrument.h"
-#include "game/repair/C_InstrumentController.h"
-#include "game/repair/E_Instrument.h"
+#include "game/repair/base/C_Instrument.h"
+#include "game/repair/base/E_Instrument.h"
+#include "game/repair/toolbar/C_InstrumentController.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "BenchGameScene.h"
-#include "engine/Engine.h"
-#include "engine/Physics2D.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics2D.h"
 #include "game/core/C_UI.h"
 #include "game/road/C_Fuel.h"
 #include "game/road/C_MG_Road.h"

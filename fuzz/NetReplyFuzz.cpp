@@ -1,8 +1,8 @@
 // Reply bodies as they come off the wire: the gzip check and inflation, the
 // UTF-8 text, and the custom-events reply read from it.
-#include "engine/Gzip.h"
-#include "engine/Log.h"
-#include "engine/Utf8.h"
+#include "engine/core/Log.h"
+#include "engine/net/Gzip.h"
+#include "engine/text/Utf8.h"
 #include "service/net/NetBase.h"
 #include "service/net/TEvents.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/EngineSystem.h"
-#include "engine/Math.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
 #include "game/AutoplayDecor.h"
 #include "game/AutoplayTour.h"
 

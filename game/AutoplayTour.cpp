@@ -1,11 +1,11 @@
 #include "game/AutoplayTour.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/core/C_GameMananger.h"
-#include "game/repair/C_Instrument.h"
-#include "game/repair/C_InstrumentController.h"
+#include "game/repair/base/C_Instrument.h"
+#include "game/repair/toolbar/C_InstrumentController.h"
 #include "game/road/C_MG_Road.h"
 #include "game/road/C_Win.h"
 

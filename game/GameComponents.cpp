@@ -1,6 +1,6 @@
 #include "game/GameComponents.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/cars/C_BuyCar.h"
 #include "game/cars/C_Car.h"
 #include "game/cars/C_CarController.h"

@@ -1,6 +1,6 @@
 #include "service/ServiceComponents.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace service {
 

@@ -1,8 +1,8 @@
 #include "game/cars/C_BuyCar.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/TextMesh.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/TextMesh.h"
 #include "game/core/C_Button.h"
 #include "game/core/C_UI.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/AnimatorController.h"
-#include "engine/Math.h"
-#include "engine/Sprite.h"
+#include "engine/core/Math.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/Sprite.h"
 #include "game/cars/E_Animation.h"
 #include "game/core/C_Touch.h"
 

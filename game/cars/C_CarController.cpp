@@ -1,8 +1,8 @@
 #include "game/cars/C_CarController.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/cars/C_BuyCar.h"
 #include "game/cars/C_Car.h"
 #include "game/cars/C_Coint.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/FieldLoad.h"
-#include "engine/Math.h"
-#include "engine/Sprite.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/FieldLoad.h"
 #include "game/cars/C_BuyCar.h"
 #include "game/cars/C_Car.h"
 

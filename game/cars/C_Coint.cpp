@@ -1,9 +1,9 @@
 #include "game/cars/C_Coint.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/TextMesh.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/text/TextMesh.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
 

@@ -1,7 +1,7 @@
 #include "game/cars/CarSceneCheck.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/cars/C_BuyCar.h"
 #include "game/cars/C_Car.h"
 #include "game/cars/C_CarController.h"

@@ -1,6 +1,6 @@
 #include "game/core/A_Level.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Sequence.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Sequence.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/core/C_Button.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/core/C_Sound.h"
 #include "game/core/C_UI.h"
 #include "game/core/C_Variable.h"

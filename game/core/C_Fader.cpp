@@ -1,8 +1,8 @@
 #include "game/core/C_Fader.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/core/C_Sound.h"
 #include "service/ads/IDizoRiz.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Curve.h"
-#include "engine/FieldLoad.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Curve.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/FieldLoad.h"
 #include "game/core/LifeToken.h"
 
 #include <functional>

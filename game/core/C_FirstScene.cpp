@@ -1,6 +1,6 @@
 #include "game/core/C_FirstScene.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/core/C_Help.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
 

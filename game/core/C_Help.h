@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Curve.h"
-#include "engine/FieldLoad.h"
-#include "engine/Math.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Curve.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/FieldLoad.h"
 
 namespace game {
 

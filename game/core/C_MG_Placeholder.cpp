@@ -1,7 +1,7 @@
 #include "game/core/C_MG_Placeholder.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "game/cars/C_CarController.h"
 #include "game/core/C_Sound.h"
 #include "game/core/C_UI.h"

@@ -1,8 +1,8 @@
 #include "game/core/C_MG_Start.h"
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "game/cars/C_CarController.h"
 #include "game/cars/C_Coint.h"
 #include "game/core/C_Sound.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/FieldLoad.h"
+#include "engine/scene/FieldLoad.h"
 #include "game/cars/C_Coint.h"
 #include "game/core/A_Level.h"
 

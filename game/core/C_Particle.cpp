@@ -1,7 +1,7 @@
 #include "game/core/C_Particle.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/core/C_Sound.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "game/core/C_Sound.h"
 
-#include "engine/AudioSystem.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "service/core/ZeloCenter.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Behaviour.h"
-#include "engine/FieldLoad.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldLoad.h"
 #include "game/core/E_Button.h"
 #include "service/core/IZeloAudioController.h"
 

@@ -1,7 +1,7 @@
 #include "game/core/C_Touch.h"
 
-#include "engine/BoxCollider.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/picking/BoxCollider.h"
 #include "game/core/C_TouchController.h"
 
 namespace game {

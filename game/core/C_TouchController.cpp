@@ -1,10 +1,10 @@
 #include "game/core/C_TouchController.h"
 
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/picking/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "game/core/C_Touch.h"
 #include "game/core/C_UI.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Input.h"
-#include "engine/Math.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
 
 #include <optional>
 #include <unordered_set>

@@ -1,9 +1,9 @@
 #include "game/core/C_UI.h"
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "game/cars/C_CarController.h"
 #include "game/core/A_Level.h"
 #include "game/core/C_Button.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/FieldLoad.h"
+#include "engine/core/Behaviour.h"
+#include "engine/scene/FieldLoad.h"
 #include "game/core/C_Button.h"
 #include "game/core/E_Button.h"
 #include "game/core/LifeToken.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Curve.h"
+#include "engine/core/Curve.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/FieldLoad.h"
+#include "engine/scene/FieldLoad.h"
 
 #include <span>
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "game/core/GameSceneCheck.h"
 
-#include "engine/BoxCollider.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/picking/BoxCollider.h"
 #include "game/core/A_Level.h"
 #include "game/core/C_Button.h"
 #include "game/core/C_Fader.h"

@@ -1,6 +1,6 @@
 #include "game/core/IEStep.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/core/SceneChecker.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace game {
 

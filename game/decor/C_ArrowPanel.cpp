@@ -1,6 +1,6 @@
 #include "game/decor/C_ArrowPanel.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/core/C_Sound.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"

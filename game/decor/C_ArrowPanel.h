@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/FieldLoad.h"
+#include "engine/scene/FieldLoad.h"
 #include "game/core/C_Touch.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/FieldLoad.h"
-#include "engine/Math.h"
-#include "engine/Texture.h"
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/FieldLoad.h"
 #include "game/core/C_Touch.h"
 #include "game/decor/DrawPlagin.h"
 

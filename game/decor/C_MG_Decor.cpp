@@ -1,8 +1,8 @@
 #include "game/decor/C_MG_Decor.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/cars/C_CarController.h"
 #include "game/core/C_Sound.h"
 #include "game/core/C_UI.h"

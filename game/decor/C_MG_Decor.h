@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/FieldLoad.h"
-#include "engine/Texture.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/FieldLoad.h"
 #include "game/core/A_Level.h"
 #include "game/decor/C_Draw.h"
 #include "game/decor/C_Panel.h"

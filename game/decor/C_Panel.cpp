@@ -1,9 +1,9 @@
 #include "game/decor/C_Panel.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteMask.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/cars/C_CarController.h"
 #include "game/core/C_Sound.h"
 #include "game/core/C_Variable.h"

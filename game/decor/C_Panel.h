@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Curve.h"
-#include "engine/FieldLoad.h"
-#include "engine/Math.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Curve.h"
+#include "engine/core/Math.h"
+#include "engine/scene/FieldLoad.h"
 #include "game/decor/E_Decor.h"
 
 #include <array>

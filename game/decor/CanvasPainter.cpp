@@ -1,6 +1,6 @@
 #include "game/decor/CanvasPainter.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "game/decor/DecorSceneCheck.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/cars/C_CarController.h"
 #include "game/core/SceneChecker.h"
 #include "game/decor/C_ArrowPanel.h"

@@ -1,7 +1,7 @@
 #include "game/decor/DrawPlagin.h"
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "game/decor/CanvasPainter.h"
 
 #include <exception>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Math.h"
-#include "engine/Texture.h"
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "game/road/C_BGSection.h"
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/Transform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/road/C_Items.h"
 #include "game/road/C_Physics.h"
 

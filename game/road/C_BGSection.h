@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/FieldLoad.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/FieldLoad.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "game/road/C_CointMuve.h"
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "game/cars/C_Coint.h"
 #include "game/road/C_MG_Road.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/FieldLoad.h"
-#include "engine/Math.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/scene/FieldLoad.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/road/C_Fuel.h"
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "game/road/C_MG_Road.h"
 #include "game/road/C_Physics.h"
 

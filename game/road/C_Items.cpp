@@ -1,9 +1,9 @@
 #include "game/road/C_Items.h"
 
-#include "engine/BoxCollider2D.h"
-#include "engine/Collider2D.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "game/cars/C_Car.h"
 #include "game/cars/C_CarController.h"
 #include "game/core/C_Sound.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/ContactListener2D.h"
-#include "engine/FieldLoad.h"
-#include "engine/Math.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/ContactListener2D.h"
+#include "engine/scene/FieldLoad.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/FieldLoad.h"
-#include "engine/TextMesh.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/FieldLoad.h"
+#include "engine/text/TextMesh.h"
 #include "game/core/A_Level.h"
 #include "game/road/C_BGMuve.h"
 #include "game/road/C_Pedal.h"

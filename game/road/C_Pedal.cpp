@@ -1,9 +1,9 @@
 #include "game/road/C_Pedal.h"
 
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/picking/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "game/core/C_Sound.h"
 #include "game/road/C_MG_Road.h"
 #include "game/road/IEPop.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/BoxCollider.h"
-#include "engine/FieldLoad.h"
-#include "engine/Math.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/picking/BoxCollider.h"
+#include "engine/scene/FieldLoad.h"
 
 namespace game {
 

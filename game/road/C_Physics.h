@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/CircleCollider2D.h"
-#include "engine/FieldLoad.h"
-#include "engine/Math.h"
-#include "engine/PhysicsMaterial2D.h"
-#include "engine/PolygonCollider2D.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/Transform.h"
-#include "engine/WheelJoint2D.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/WheelJoint2D.h"
+#include "engine/scene/FieldLoad.h"
 
 #include <array>
 #include <string>

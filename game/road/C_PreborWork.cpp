@@ -1,6 +1,6 @@
 #include "game/road/C_PreborWork.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/road/IEPop.h"
 
 namespace game {

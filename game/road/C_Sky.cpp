@@ -1,7 +1,7 @@
 #include "game/road/C_Sky.h"
 
-#include "engine/Engine.h"
-#include "engine/Transform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/road/C_Speedometr.h"
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "game/road/C_Physics.h"
 
 namespace game {

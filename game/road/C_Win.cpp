@@ -1,9 +1,9 @@
 #include "game/road/C_Win.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/TextMesh.h"
-#include "engine/Transform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/text/TextMesh.h"
 #include "game/core/C_Button.h"
 #include "game/core/C_Sound.h"
 #include "game/core/C_UI.h"

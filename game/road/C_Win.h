@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/FieldLoad.h"
-#include "engine/TextMesh.h"
-#include "engine/Transform.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/FieldLoad.h"
+#include "engine/text/TextMesh.h"
 
 #include <array>
 

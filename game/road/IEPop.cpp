@@ -1,6 +1,6 @@
 #include "game/road/IEPop.h"
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
 

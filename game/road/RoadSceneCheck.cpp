@@ -1,6 +1,6 @@
 #include "game/road/RoadSceneCheck.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/cars/C_Car.h"
 #include "game/cars/C_CarController.h"
 #include "game/core/SceneChecker.h"

@@ -1,6 +1,6 @@
 #include "service/core/Client.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "service/core/ServiceLifetime.h"
 #include "service/core/desktop/DesktopPlugin.h"
 

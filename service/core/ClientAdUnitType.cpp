@@ -1,6 +1,6 @@
 #include "service/core/ClientAdUnitType.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "service/ads/EAdUnitLoadFailed.h"
 #include "service/core/Client.h"
 

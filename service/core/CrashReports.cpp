@@ -1,6 +1,6 @@
 #include "service/core/CrashReports.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "service/core/ServiceLifetime.h"
 
 namespace service {

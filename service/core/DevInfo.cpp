@@ -1,7 +1,7 @@
 #include "service/core/DevInfo.h"
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "service/core/CrashReports.h"
 #include "service/core/ServiceLifetime.h"
 #include "service/core/dbLocal.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Platform.h"
+#include "engine/platform/Platform.h"
 #include "service/core/DevInfoBase.h"
 #include "service/core/EStoreType.h"
 #include "service/core/IDevInfo.h"

@@ -1,6 +1,6 @@
 #include "service/core/PluginThread.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <exception>
 #include <utility>

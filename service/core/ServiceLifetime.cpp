@@ -1,8 +1,8 @@
 #include "service/core/ServiceLifetime.h"
 
-#include "engine/Engine.h"
-#include "engine/EngineSystem.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "service/core/ZeloCenter.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace service {
 

@@ -1,8 +1,8 @@
 #include "service/core/dbLocal.h"
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Prefs.h"
 #include "service/core/ServiceLifetime.h"
 
 #include <algorithm>

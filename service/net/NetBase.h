@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Math.h"
-#include "engine/Sequence.h"
+#include "engine/core/Math.h"
+#include "engine/core/Sequence.h"
 #include "service/ads/EAdNetworkType.h"
 #include "service/ads/EAdUnitType.h"
 #include "service/net/NetInfo.h"

@@ -1,6 +1,6 @@
 #include "service/net/NetRequest.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "service/core/CrashReports.h"
 #include "service/core/DevInfo.h"
 #include "service/core/SdkConfig.h"

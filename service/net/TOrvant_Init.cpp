@@ -1,6 +1,6 @@
 #include "service/net/TOrvant_Init.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "service/net/ReplyJson.h"
 
 namespace service {

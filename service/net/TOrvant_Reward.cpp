@@ -1,6 +1,6 @@
 #include "service/net/TOrvant_Reward.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "service/core/dbLocal.h"
 #include "service/net/ReplyJson.h"
 

@@ -1,6 +1,6 @@
 #include "service/net/TOrvant_Scenario.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "service/core/CrashReports.h"
 #include "service/core/dbLocal.h"
 #include "service/net/ReplyJson.h"

@@ -1,6 +1,6 @@
 #include "service/net/TRate.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "service/core/ServiceLifetime.h"
 #include "service/net/ReplyJson.h"
 

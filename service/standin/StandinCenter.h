@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 #include "service/core/EButtonResponse.h"
 #include "service/core/IZeloCenter.h"
 #include "service/core/IZeloCenterExtra.h"

@@ -1,6 +1,6 @@
 #include "service/standin/StandinFader.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace service::standin {
 

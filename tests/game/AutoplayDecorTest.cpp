@@ -1,5 +1,5 @@
-#include "engine/Engine.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/Autoplay.h"
 #include "game/cars/C_Car.h"
 #include "game/cars/C_CarController.h"

@@ -1,13 +1,13 @@
 #include "support/CarRoadScenario.h"
 
-#include "engine/CircleCollider2D.h"
-#include "engine/ConvexSplit.h"
-#include "engine/EdgeCollider2D.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/PolygonCollider2D.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/WheelJoint2D.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/ConvexSplit.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/WheelJoint2D.h"
 
 #include <box2d/box2d.h>
 

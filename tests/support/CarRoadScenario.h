@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Math.h"
-#include "engine/PhysicsMaterial2D.h"
+#include "engine/core/Math.h"
+#include "engine/physics/PhysicsMaterial2D.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Engine.h"
-#include "engine/OffscreenTarget.h"
-#include "engine/RenderSystem.h"
-#include "engine/Texture.h"
+#include "engine/core/Engine.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/HttpClient.h"
+#include "engine/net/HttpClient.h"
 
 #include <chrono>
 #include <functional>

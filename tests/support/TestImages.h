@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Texture.h"
+#include "engine/render/Texture.h"
 #include "support/TestEngine.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/HttpClient.h"
+#include "engine/net/HttpClient.h"
 #include "tools/devserver/DevRoute.h"
 #include "tools/devserver/FaultPlan.h"
 

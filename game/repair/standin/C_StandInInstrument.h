@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/repair/C_Instrument.h"
+#include "game/repair/base/C_Instrument.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/repair/standin/C_StandInProblem.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "game/core/C_Particle.h"
 
 #include <algorithm>

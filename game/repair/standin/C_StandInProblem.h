@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/SpriteRenderer.h"
-#include "game/repair/C_Problem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/repair/base/C_Problem.h"
 
 namespace game {
 

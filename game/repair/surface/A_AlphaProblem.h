@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/SpriteRenderer.h"
-#include "game/repair/A_FadeProblem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/repair/base/A_FadeProblem.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Animator.h"
-#include "engine/ParticleSystem.h"
-#include "game/repair/A_HoverInstrument.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/repair/base/A_HoverInstrument.h"
 #include "game/repair/surface/C_SpongeProblem.h"
 
 namespace game {

@@ -1,13 +1,13 @@
 #include "game/repair/surface/C_Gas.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/core/C_Help.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
 #include "game/repair/RepairSceneCheck.h"
-#include "game/repair/ToolMotion.h"
+#include "game/repair/base/ToolMotion.h"
 
 #include <cmath>
 

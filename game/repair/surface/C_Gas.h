@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/ParticleSystem.h"
-#include "engine/Sequence.h"
-#include "engine/Transform.h"
-#include "game/repair/A_HoverInstrument.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/repair/base/A_HoverInstrument.h"
 #include "game/repair/surface/C_GasProblem.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/repair/A_FadeProblem.h"
+#include "game/repair/base/A_FadeProblem.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/repair/surface/C_Hammer.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/core/C_Sound.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
 #include "game/repair/RepairSceneCheck.h"
-#include "game/repair/ToolMotion.h"
+#include "game/repair/base/ToolMotion.h"
 
 namespace game {
 

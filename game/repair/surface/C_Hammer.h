@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Sequence.h"
-#include "engine/Transform.h"
-#include "game/repair/A_HoverInstrument.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Transform.h"
+#include "game/repair/base/A_HoverInstrument.h"
 #include "game/repair/surface/C_HammerProblem.h"
 
 namespace game {

@@ -1,15 +1,15 @@
 #include "game/repair/surface/C_Pump.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/core/C_Help.h"
 #include "game/core/C_Particle.h"
 #include "game/core/C_Sound.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
 #include "game/repair/RepairSceneCheck.h"
-#include "game/repair/ToolMotion.h"
+#include "game/repair/base/ToolMotion.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Sequence.h"
-#include "engine/Transform.h"
-#include "game/repair/C_Instrument.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Transform.h"
+#include "game/repair/base/C_Instrument.h"
 #include "game/repair/surface/C_Wheel.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/repair/A_HoverInstrument.h"
+#include "game/repair/base/A_HoverInstrument.h"
 #include "game/repair/surface/C_SpongeProblem.h"
 
 namespace game {

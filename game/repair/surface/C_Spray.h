@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/ParticleSystem.h"
-#include "engine/SpriteRenderer.h"
-#include "game/repair/A_HoverInstrument.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/repair/base/A_HoverInstrument.h"
 #include "game/repair/surface/C_TintingProblem.h"
 
 namespace game {

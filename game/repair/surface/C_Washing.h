@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/GameObject.h"
-#include "game/repair/A_HoverInstrument.h"
+#include "engine/core/GameObject.h"
+#include "game/repair/base/A_HoverInstrument.h"
 #include "game/repair/surface/C_SpongeProblem.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ParticleSystem.h"
-#include "game/repair/A_HoverInstrument.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/repair/base/A_HoverInstrument.h"
 #include "game/repair/surface/C_WeldingProblem.h"
 
 namespace game {

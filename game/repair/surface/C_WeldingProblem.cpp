@@ -1,6 +1,6 @@
 #include "game/repair/surface/C_WeldingProblem.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace game {
 

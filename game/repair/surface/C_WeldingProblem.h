@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Transform.h"
-#include "game/repair/A_FadeProblem.h"
+#include "engine/core/Transform.h"
+#include "game/repair/base/A_FadeProblem.h"
 
 namespace game {
 

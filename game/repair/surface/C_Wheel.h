@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/BoxCollider.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteRenderer.h"
-#include "game/repair/C_Problem.h"
+#include "engine/picking/BoxCollider.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/repair/base/C_Problem.h"
 
 #include <memory>
 #include <string>

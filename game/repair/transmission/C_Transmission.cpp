@@ -1,12 +1,12 @@
 #include "game/repair/transmission/C_Transmission.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "game/core/C_Fader.h"
 #include "game/core/C_Help.h"
 #include "game/core/C_Particle.h"
 #include "game/core/C_UI.h"
-#include "game/repair/C_InstrumentController.h"
 #include "game/repair/RepairSceneCheck.h"
+#include "game/repair/toolbar/C_InstrumentController.h"
 #include "game/repair/transmission/C_TransmissionProblem.h"
 
 namespace game {

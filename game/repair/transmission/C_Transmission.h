@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/GameObject.h"
-#include "engine/Sequence.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Sequence.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/LifeToken.h"
-#include "game/repair/C_Instrument.h"
+#include "game/repair/base/C_Instrument.h"
 
 namespace game {
 

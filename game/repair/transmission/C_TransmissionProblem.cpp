@@ -1,8 +1,8 @@
 #include "game/repair/transmission/C_TransmissionProblem.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/core/C_Sound.h"
 #include "game/core/C_UI.h"
 #include "game/repair/RepairSceneCheck.h"

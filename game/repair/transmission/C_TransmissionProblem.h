@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Curve.h"
-#include "engine/Sequence.h"
-#include "engine/Transform.h"
-#include "game/repair/C_Problem.h"
+#include "engine/core/Curve.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Transform.h"
+#include "game/repair/base/C_Problem.h"
 
 #include <array>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "game/repair/transmission/C_WireTransmissionMuve.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/core/C_Variable.h"
-#include "game/repair/C_Instrument.h"
 #include "game/repair/RepairSceneCheck.h"
-#include "game/repair/ToolMotion.h"
+#include "game/repair/base/C_Instrument.h"
+#include "game/repair/base/ToolMotion.h"
 #include "game/repair/transmission/C_TransmissionProblem.h"
 #include "game/repair/transmission/C_WireTransmissionTarget.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Math.h"
-#include "engine/Sequence.h"
+#include "engine/core/Math.h"
+#include "engine/core/Sequence.h"
 #include "game/core/C_Touch.h"
-#include "game/repair/WorkRay.h"
+#include "game/repair/base/WorkRay.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "game/core/C_Particle.h"
 #include "game/repair/RepairSceneCheck.h"
-#include "game/repair/ToolMotion.h"
+#include "game/repair/base/ToolMotion.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/BoxCollider.h"
-#include "engine/FieldLoad.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/picking/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/FieldLoad.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/FieldLoad.h"
-#include "engine/Math.h"
+#include "engine/core/Math.h"
+#include "engine/scene/FieldLoad.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "service/core/desktop/DesktopAdNetwork.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "service/ads/EAdUnitLoadFailed.h"
 #include "service/ads/IOnClientAdUnit.h"
 #include "service/core/IOnCenter.h"

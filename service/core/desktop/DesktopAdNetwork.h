@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Math.h"
-#include "engine/Random.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "service/ads/EAdNetworkType.h"
 #include "service/ads/EGravity.h"
 #include "service/core/IServicePlugin.h"

@@ -1,7 +1,7 @@
 #include "service/core/desktop/DesktopPlugin.h"
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "service/core/IOnCenter.h"
 #include "service/core/desktop/DesktopAdUnit.h"
 #include "service/core/desktop/SpriteAdPresenter.h"

@@ -1,6 +1,6 @@
 #include "service/core/desktop/DesktopPluginDriver.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "service/core/desktop/DesktopAdNetwork.h"
 
 namespace service {

@@ -1,6 +1,6 @@
 #include "service/core/desktop/LogAdPresenter.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "game/core/C_Help.h"
 #include "game/support/GameScene.h"
 

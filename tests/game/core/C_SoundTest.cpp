@@ -1,6 +1,6 @@
-#include "engine/AudioSource.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "game/core/C_Sound.h"
 #include "game/support/GameScene.h"
 

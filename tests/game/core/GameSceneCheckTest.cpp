@@ -1,5 +1,5 @@
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "game/GameComponents.h"
 #include "game/support/GameScene.h"
 #include "support/TestEngine.h"

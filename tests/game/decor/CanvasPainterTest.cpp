@@ -1,5 +1,5 @@
-#include "engine/Log.h"
-#include "engine/Texture.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 #include "game/decor/CanvasPainter.h"
 
 #include <gtest/gtest.h>

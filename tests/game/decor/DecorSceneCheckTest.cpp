@@ -1,4 +1,4 @@
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "game/decor/C_ButtonPanel.h"
 #include "game/decor/C_MG_Decor.h"
 #include "game/decor/C_Panel.h"

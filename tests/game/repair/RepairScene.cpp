@@ -1,16 +1,16 @@
 #include "game/repair/RepairScene.h"
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "game/core/C_GameMananger.h"
 #include "game/core/C_UI.h"
-#include "game/repair/A_RepairLevel.h"
-#include "game/repair/C_ButtonInstrument.h"
-#include "game/repair/C_ButtonInstrumentController.h"
-#include "game/repair/C_Instrument.h"
-#include "game/repair/C_InstrumentController.h"
-#include "game/repair/C_Problem.h"
+#include "game/repair/base/C_Instrument.h"
+#include "game/repair/base/C_Problem.h"
+#include "game/repair/levels/A_RepairLevel.h"
+#include "game/repair/toolbar/C_ButtonInstrument.h"
+#include "game/repair/toolbar/C_ButtonInstrumentController.h"
+#include "game/repair/toolbar/C_InstrumentController.h"
 
 #include <stdexcept>
 #include <string>

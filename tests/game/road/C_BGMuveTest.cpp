@@ -1,5 +1,5 @@
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "game/core/C_GameMananger.h"
 #include "game/road/C_BGMuve.h"
 #include "game/road/C_BGSection.h"

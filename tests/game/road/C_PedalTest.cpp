@@ -1,4 +1,4 @@
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/core/C_Button.h"
 #include "game/core/C_UI.h"
 #include "game/road/C_Fuel.h"

@@ -1,4 +1,4 @@
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "game/road/C_MG_Road.h"
 #include "game/road/C_Physics.h"
 #include "game/road/C_Speedometr.h"

@@ -1,5 +1,5 @@
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/cars/C_Car.h"
 #include "game/cars/C_CarController.h"
 #include "game/road/C_MG_Road.h"

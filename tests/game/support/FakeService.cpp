@@ -1,6 +1,6 @@
 #include "game/support/FakeService.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "service/core/ZeloCenter.h"
 
 namespace testing_support {

@@ -1,8 +1,8 @@
 #include "game/support/GameScene.h"
 
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/picking/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "game/GameComponents.h"
 #include "game/core/A_Level.h"
 #include "game/core/C_Button.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Sequence.h"
+#include "engine/core/Sequence.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/cars/C_CarController.h"
 #include "game/core/C_Fader.h"
 #include "game/core/C_Help.h"
@@ -11,10 +11,10 @@
 #include "game/core/C_Sound.h"
 #include "game/core/C_UI.h"
 #include "game/decor/C_MG_Decor.h"
-#include "game/repair/C_MG_Bottom.h"
-#include "game/repair/C_MG_Garage.h"
-#include "game/repair/C_MG_Motor.h"
-#include "game/repair/C_MG_Salon.h"
+#include "game/repair/levels/C_MG_Bottom.h"
+#include "game/repair/levels/C_MG_Garage.h"
+#include "game/repair/levels/C_MG_Motor.h"
+#include "game/repair/levels/C_MG_Salon.h"
 #include "game/road/C_MG_Road.h"
 
 #include <string>

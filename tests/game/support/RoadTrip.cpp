@@ -1,6 +1,6 @@
 #include "game/support/RoadTrip.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "game/core/C_Button.h"
 #include "game/core/C_GameMananger.h"
 #include "game/core/C_UI.h"

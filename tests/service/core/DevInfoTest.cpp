@@ -1,6 +1,6 @@
 #include "service/core/DevInfo.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "service/core/CrashReports.h"
 #include "service/core/FakeReporter.h"
 #include "service/core/dbLocal.h"

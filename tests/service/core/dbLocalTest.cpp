@@ -1,7 +1,7 @@
 #include "service/core/dbLocal.h"
 
-#include "engine/Log.h"
-#include "engine/Prefs.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Prefs.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "service/net/NetBase.h"
 
-#include "engine/Gzip.h"
-#include "engine/Log.h"
-#include "engine/Utf8.h"
+#include "engine/core/Log.h"
+#include "engine/net/Gzip.h"
+#include "engine/text/Utf8.h"
 #include "service/net/NetFixture.h"
 
 #include <nlohmann/json.hpp>

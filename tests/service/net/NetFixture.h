@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/HttpClient.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/net/HttpClient.h"
 #include "service/core/CrashReports.h"
 #include "service/core/DevInfo.h"
 #include "service/core/dbLocal.h"

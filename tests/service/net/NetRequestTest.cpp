@@ -1,7 +1,7 @@
 #include "service/net/NetRequest.h"
 
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "service/net/NetFixture.h"
 #include "service/net/TOrvant_Init.h"
 #include "service/net/TRate.h"

@@ -1,7 +1,7 @@
 #include "service/net/NetSettings.h"
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Resources.h"
 #include "service/net/NetFixture.h"
 
 #include <gtest/gtest.h>

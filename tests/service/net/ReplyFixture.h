@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Log.h"
-#include "engine/Prefs.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Prefs.h"
 #include "service/core/CrashReports.h"
 #include "service/core/FakeReporter.h"
 #include "service/core/dbLocal.h"

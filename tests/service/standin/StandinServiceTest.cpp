@@ -1,5 +1,5 @@
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "service/ads/IDizoRiz.h"
 #include "service/core/ZeloCenter.h"
 #include "service/standin/StandinCenter.h"

@@ -1,7 +1,7 @@
 #include "tools/devserver/DevServer.h"
 
-#include "engine/Gzip.h"
-#include "engine/Resources.h"
+#include "engine/net/Gzip.h"
+#include "engine/scene/Resources.h"
 #include "support/HttpWait.h"
 #include "support/TestEngine.h"
 

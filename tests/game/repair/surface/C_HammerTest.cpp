@@ -1,11 +1,11 @@
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/core/C_Button.h"
 #include "game/core/C_UI.h"
-#include "game/repair/C_InstrumentController.h"
 #include "game/repair/surface/C_Hammer.h"
 #include "game/repair/surface/C_HammerProblem.h"
 #include "game/repair/surface/SurfaceScene.h"
+#include "game/repair/toolbar/C_InstrumentController.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/GameComponents.h"
 #include "game/cars/C_Car.h"
 #include "game/cars/C_CarController.h"
@@ -7,12 +7,12 @@
 #include "game/core/C_Help.h"
 #include "game/core/C_Particle.h"
 #include "game/core/C_UI.h"
-#include "game/repair/A_RepairLevel.h"
-#include "game/repair/C_InstrumentController.h"
-#include "game/repair/ToolMotion.h"
+#include "game/repair/base/ToolMotion.h"
+#include "game/repair/levels/A_RepairLevel.h"
 #include "game/repair/surface/C_Pump.h"
 #include "game/repair/surface/C_Wheel.h"
 #include "game/repair/surface/SurfaceScene.h"
+#include "game/repair/toolbar/C_InstrumentController.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

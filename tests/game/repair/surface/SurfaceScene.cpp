@@ -1,12 +1,12 @@
 #include "game/repair/surface/SurfaceScene.h"
 
-#include "engine/AudioSource.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "game/core/C_Sound.h"
-#include "game/repair/C_Instrument.h"
-#include "game/repair/C_InstrumentController.h"
-#include "game/repair/C_Problem.h"
+#include "game/repair/base/C_Instrument.h"
+#include "game/repair/base/C_Problem.h"
+#include "game/repair/toolbar/C_InstrumentController.h"
 
 #include <stdexcept>
 

@@ -1,13 +1,12 @@
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/cars/C_Car.h"
 #include "game/cars/C_CarController.h"
 #include "game/core/C_Help.h"
-#include "game/repair/A_RepairLevel.h"
-#include "game/repair/C_InstrumentController.h"
-#include "game/repair/ToolMotion.h"
+#include "game/repair/base/ToolMotion.h"
+#include "game/repair/levels/A_RepairLevel.h"
 #include "game/repair/surface/C_Brush.h"
 #include "game/repair/surface/C_Gas.h"
 #include "game/repair/surface/C_Hammer.h"
@@ -15,6 +14,7 @@
 #include "game/repair/surface/C_Washing.h"
 #include "game/repair/surface/C_Welding.h"
 #include "game/repair/surface/SurfaceScene.h"
+#include "game/repair/toolbar/C_InstrumentController.h"
 
 #include <gtest/gtest.h>
 

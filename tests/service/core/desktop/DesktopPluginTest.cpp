@@ -2,7 +2,7 @@
 
 #include "../PluginRecorders.h"
 #include "DesktopFrames.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "service/ads/EAdUnitLoadFailed.h"
 #include "service/core/Client.h"
 #include "service/core/ClientAdUnitType.h"

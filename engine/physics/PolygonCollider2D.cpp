@@ -1,0 +1,39 @@
+#include "engine/physics/PolygonCollider2D.h"
+
+#include "engine/physics/ConvexSplit.h"
+
+#include <box2d/box2d.h>
+
+namespace eng {
+
+void PolygonCollider2D::Fields(FieldSet<PolygonCollider2D>& f) {
+    Collider2D::Fields(f);
+    f.Add("points", &PolygonCollider2D::points);
+}
+
+void PolygonCollider2D::DescribeShape(std::vector<float>& key) const {
+    static_assert(sizeof(Vec2) == 2 * sizeof(float));
+    const float* raw = &points.data()->x;
+    key.insert(key.end(), raw, raw + 2 * points.size());
+}
+
+void PolygonCollider2D::BuildShapes(const ColliderBake& bake,
+                                    std::vector<std::unique_ptr<b2Shape>>& shapes,
+                                    std::string& error) const {
+    if (points.empty()) return;  // not set yet
+    std::vector<Vec2> baked;
+    baked.reserve(points.size());
+    for (Vec2 p : points)
+        baked.push_back(bake.Point(p + offset));
+    ConvexSplitResult split = ConvexSplit(baked, b2_maxPolygonVertices);
+    error = split.error;
+    size_t dropped = 0;
+    for (const auto& piece : split.pieces) {
+        if (!AddConvexPiece(piece, shapes)) ++dropped;
+    }
+    if (dropped && error.empty()) {
+        error = std::to_string(dropped) + " sliver piece(s) too small to collide were left out";
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+class Camera;
+class Engine;
+
+// Draws every live renderer through every enabled camera into an SDL
+// renderer (a window's, or a software renderer over an offscreen surface),
+// once per frame in the engine's render pass. Quads are batched per texture
+// and clip; textures are uploaded when first drawn and whenever their pixels
+// changed, and let go after a while unused.
+class RenderSystem : public EngineSystem, private QuadSink {
+public:
+    struct Stats {
+        int cameras = 0;
+        int renderers = 0;
+        int quads = 0;
+        int batches = 0;
+        int uploads = 0;
+    };
+
+    // Joins `engine`'s frame; `renderer` stays the caller's.
+    RenderSystem(Engine& engine, SDL_Renderer* renderer);
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // Switches to another SDL renderer (a resized target); textures made for
+    // the old one are freed first, so call this before destroying it.
+    void SetRenderer(SDL_Renderer* renderer);
+
+    void OnRender() override;
+    // Draws now (what OnRender does).
+    void Draw();
+    const Stats& stats() const { return stats_; }
+
+    // The last drawn frame as RGBA rows, top row first.
+    bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
+    // Writes the last drawn frame as a PNG; false (logged) on failure.
+    bool SaveScreenshot(const std::string& path) const;
+
+    // Frames a texture may go undrawn before its upload is freed.
+    static constexpr int kEvictFrames = 300;
+
+private:
+    struct Item {
+        Renderer* renderer;
+        float z;
+    };
+    struct GpuTexture {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        std::int64_t lastUsed = 0;
+    };
+    struct ClipRect {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool on = false;
+        bool operator==(const ClipRect&) const = default;
+    };
+
+    void DrawCamera(Camera& camera);
+    void DrawRenderer(Renderer& r);
+    void Add(const Quad& quad) override;
+    // Appends a convex polygon (pixel corners and their uv) as a triangle fan.
+    void AddFan(const Vec2* xy, const Vec2* uv, int count, Color32 color);
+    float pixelsPerUnit() const override { return ppu_; }
+    SDL_Texture* Upload(const Texture& texture);
+    void SetClip(const ClipRect& clip);
+    void Flush();
+    void Evict();
+
+    Engine& engine_;
+    SDL_Renderer* renderer_;
+    Stats stats_;
+    std::unordered_map<std::uint32_t, GpuTexture> gpu_;
+    std::int64_t frame_ = 0;
+    bool warnedNoCamera_ = false;
+
+    // Per camera.
+    Vec2 camPos_;
+    float ppu_ = 1;
+    float halfW_ = 0, halfH_ = 0;
+    // The batch being built.
+    SDL_Texture* batchTexture_ = nullptr;
+    ClipRect clip_;
+    std::vector<float> xy_;
+    std::vector<Color32> colors_;
+    std::vector<float> uv_;
+    std::vector<int> indices_;
+    // Reused every frame.
+    std::vector<Camera*> cameras_;
+    std::vector<Item> sorted_;
+    std::vector<ClipRect> bands_;
+    std::vector<Vec2> clipXY_[2], clipUV_[2];  // a turned quad cut to the target
+    std::vector<std::uint8_t> staging_;        // texture pixels converted for upload
+};
+
+}  // namespace eng

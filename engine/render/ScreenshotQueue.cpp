@@ -1,0 +1,25 @@
+#include "engine/render/ScreenshotQueue.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
+
+namespace eng {
+
+ScreenshotQueue::~ScreenshotQueue() {
+    for (const ScreenshotRequest& r : requests_) {
+        Log::Error("Screenshot: frame " + std::to_string(r.frame) + " for " + r.path +
+                   " was never drawn (the run ended after frame " + std::to_string(lastFrame_) +
+                   ")");
+    }
+}
+
+void ScreenshotQueue::Take(std::int64_t frame, const RenderSystem& renderer) {
+    lastFrame_ = frame;
+    std::erase_if(requests_, [&](const ScreenshotRequest& r) {
+        if (r.frame != frame) return false;
+        renderer.SaveScreenshot(r.path);
+        return true;
+    });
+}
+
+}  // namespace eng

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "game/core/C_Touch.h"
+#include "game/core/E_Game.h"
+#include "game/repair/base/S_Problem.h"
+#include "game/repair/base/WorkRay.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+// A repair tool: taken from the tool bar, it flies in to its rest place,
+// follows the finger, works the faults under its working point and, let go,
+// flies back; with every fault of its active set fixed it reports its slot
+// finished, otherwise it bounces and waits to be taken again.
+class C_Instrument : public C_Touch {
+public:
+    // Rest place in the parent's space; the parent puts it on screen.
+    static constexpr eng::Vec3 kRestPlace{1, -0.5f, 0};
+
+    E_Game e_enum = E_Game::garage;    // selects the active fault set
+    eng::Transform* mt_ray = nullptr;  // the working point; the tool's own transform when not set
+    // garage: one set per car; salon: one per interior; motor, bottom: set 0.
+    std::vector<S_Problem> s_problem;
+    float m_helpRadius = 0.1f;
+    int m_idInstrument = 0;  // slot on the bar, given by f_Activ
+
+    template <class T>
+    static void Fields(eng::FieldSet<T>& f) {
+        C_Touch::Fields(f);
+        f.Add("e_enum", &C_Instrument::e_enum)
+            .Add("mt_ray", &C_Instrument::mt_ray)
+            .Add("s_problem", &C_Instrument::s_problem)
+            .Add("m_helpRadius", &C_Instrument::m_helpRadius);
+    }
+
+    // Every fault of every set reset, the tool hidden.
+    void f_Init() override;
+    void f_Down(eng::Vec2 _clik) override;
+    void f_Drag(eng::Vec2 _pos) override;
+    void f_Up() override;
+    // Shows or hides the active set's faults.
+    virtual void f_ActivProblem(bool _activ);
+    // Takes slot _idInstrument, shows the tool and flies it in.
+    virtual C_Instrument* f_Activ(int _idInstrument);
+    virtual eng::Sequence IEActiv();
+    // Looks for a fault under the working point and works it.
+    virtual bool f_Ray() = 0;
+    virtual void f_Help(bool _activ);
+    virtual eng::Sequence IEReturn();
+    // Every fault of the active set fixed.
+    virtual bool f_Check();
+    virtual eng::Sequence IEDiactiv();
+
+    void f_InitProblem();
+    // The active set, chosen by e_enum; null when e_enum names no level or its
+    // index (car, salon interior) has no set, which is logged once.
+    const S_Problem* f_GetProblem();
+    // Where the working point is, in the world.
+    eng::Vec3 f_RayPos() const;
+    // Other-sound 2, the take sound; also that of the loose parts of close-ups.
+    static void f_TakeSound();
+
+protected:
+    void OnCreate() override;
+
+    // The fault of kind T under the working point, or null.
+    template <class T>
+    T* f_RayProblem() {
+        return m_ray.f_Problem<T>(f_RayPos(), mt_trans, gameObject().Path());
+    }
+    // The tool's working noise, other-sound _clip. On: looped, asked for every
+    // frame the work goes on (dropped while the channel is busy, so it starts
+    // later). Off: the looping channel stops, but only after this tool asked
+    // for its loop, since a stop every idle frame would cut the take sound.
+    void f_WorkSound(bool _activ, int _clip);
+
+private:
+    WorkRay m_ray;
+    bool m_loop = false;        // the working noise asked for since the last stop
+    std::string m_reportedSet;  // last missing set logged, so it is logged once
+};
+
+}  // namespace game
