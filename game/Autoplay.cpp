@@ -115,21 +115,21 @@ eng::GameObject* Autoplay::NextTarget() {
         decor_.Reset();
     }
     switch (level) {
-        case 0:
+        case C_GameMananger::kLevelMenu:
             target = MenuTarget();
             break;
-        case 5:
+        case C_GameMananger::kLevelDecor:
             // The decor level: rims, paint, stickers, then off on the road.
             target = DecorTarget();
             break;
-        case 1:
-        case 2:
-        case 3:
-        case 4:
+        case C_GameMananger::kLevelGarage:
+        case C_GameMananger::kLevelSalon:
+        case C_GameMananger::kLevelMotor:
+        case C_GameMananger::kLevelBottom:
             // A repair level: the next tool from the bar.
             target = ToolButton();
             break;
-        case 6:
+        case C_GameMananger::kLevelRoad:
             target = RoadTarget();
             break;
         default:

@@ -10,14 +10,17 @@
 #include "game/road/C_Win.h"
 
 #include <cstdio>
+#include <iterator>
 #include <system_error>
 
 namespace game {
 
 namespace {
+// File names by level id.
 constexpr const char* kNames[] = {"menu", "garage", "salon", "motor", "underbody", "decor", "road"};
-constexpr int kRoad = 6;
-constexpr int kLevels = 7;
+static_assert(std::size(kNames) == C_GameMananger::kLevelCount);
+constexpr int kRoad = C_GameMananger::kLevelRoad;
+constexpr int kLevels = C_GameMananger::kLevelCount;
 }  // namespace
 
 bool AutoplayTour::Start(std::filesystem::path folder) {
@@ -78,7 +81,8 @@ void AutoplayTour::StepWork(eng::Engine& engine) {
     if (workWait_ <= 0 || --workWait_ > 0) return;
     // Only while it is still out: a tool that finished early has nothing to show.
     const C_InstrumentController* tools = C_InstrumentController::mc_this;
-    if (tools && tools->c_usedInstrument == workTool_ && level_ > 0 && level_ < kLevels) {
+    if (tools && tools->c_usedInstrument == workTool_ && level_ > C_GameMananger::kLevelMenu &&
+        level_ < kLevels) {
         Shot(engine, std::string(kNames[level_]) + "-" + workName_);
     }
 }
@@ -108,7 +112,7 @@ void AutoplayTour::Step(eng::Engine& engine) {
     }
     if (screenWait_ > 0) {
         if (--screenWait_ == 0 && level >= 0 && level < kLevels) {
-            const bool back = level == 0 && drove_;
+            const bool back = level == C_GameMananger::kLevelMenu && drove_;
             Shot(engine, back ? "menu-again" : kNames[level]);
             if (back) quitIn_ = 1;
             if (level == kRoad) StartTurn(kNames[level]);

@@ -5,6 +5,7 @@
 #include "engine/text/TextMesh.h"
 #include "game/core/C_Button.h"
 #include "game/core/C_UI.h"
+#include "game/core/WithThis.h"
 
 #include <string>
 
@@ -47,7 +48,7 @@ eng::Sequence C_BuyCar::IEBuy() {
     if (mg_particle) mg_particle->SetActive(true);
     if (c_button) c_button->f_Activ(false);
     co_await eng::WaitSeconds{1};
-    if (C_UI::mc_this) C_UI::mc_this->m_clik = true;
+    WithThis<C_UI>([&](C_UI& ui) { ui.m_clik = true; });
     gameObject().SetActive(false);
 }
 

@@ -12,6 +12,7 @@
 #include "game/core/C_UI.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
+#include "game/core/WithThis.h"
 #include "game/road/C_Physics.h"
 
 namespace game {
@@ -84,15 +85,15 @@ void C_Car::f_Down(eng::Vec2 /*_clik*/) {
 }
 
 eng::Sequence C_Car::IEChoiseCar() {
-    if (C_UI::mc_this) C_UI::mc_this->m_clik = false;
+    WithThis<C_UI>([&](C_UI& ui) { ui.m_clik = false; });
     f_OffOnCollider(false);
     eng::SequenceHandle react = StartSequence(IEReactCar(), "IEReactCar");
     co_await react;
     C_CarController* cars = C_CarController::mc_this;
     if (cars && cars->f_GetOpenCar() && C_GameMananger::mc_this) {
-        C_GameMananger::mc_this->f_ChoiseLevel(1);
+        C_GameMananger::mc_this->f_ChoiseLevel(C_GameMananger::kLevelGarage);
     }
-    if (C_UI::mc_this) C_UI::mc_this->m_clik = true;
+    WithThis<C_UI>([&](C_UI& ui) { ui.m_clik = true; });
     f_OffOnCollider(true);
 }
 
@@ -101,7 +102,7 @@ void C_Car::f_SetBodyHeight(float _y) {
 }
 
 eng::Sequence C_Car::IEReactCar() {
-    if (C_Sound::mc_this) C_Sound::mc_this->f_Clik(3);
+    WithThis<C_Sound>([&](C_Sound& sound) { sound.f_Clik(C_Sound::kClikChoise); });
     f_SetAnimation(E_Animation::Happy);
     eng::Curve down = C_Variable::f_GetCurve(0, -0.02f, 0.02f, 0.5f);
     eng::SequenceHandle first =
@@ -166,7 +167,7 @@ void C_Car::f_ActivRoad() {
     if (c_phisics) c_phisics->f_ActivRoad();
     f_SetController(0);
     gameObject().SetActive(true);
-    if (C_Sound::mc_this) C_Sound::mc_this->f_OtherLoop(29);
+    WithThis<C_Sound>([&](C_Sound& sound) { sound.f_OtherLoop(C_Sound::kOtherRoadMuve); });
 }
 
 }  // namespace game

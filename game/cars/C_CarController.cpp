@@ -9,6 +9,7 @@
 #include "game/cars/CarSceneCheck.h"
 #include "game/core/C_Sound.h"
 #include "game/core/C_UI.h"
+#include "game/core/WithThis.h"
 
 namespace game {
 
@@ -78,7 +79,8 @@ void C_CarController::f_ChoiseCar(int _direction) {
         int price = f_GetPrice();
         if (c_bayCar && price >= 0) c_bayCar->f_Activ(price);
     }
-    if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(0, true);
+    WithThis<C_Sound>(
+        [&](C_Sound& sound) { sound.f_OtherSound(C_Sound::kOtherParticleCar, true); });
 }
 
 bool C_CarController::f_GetOpenCar() const {
@@ -91,7 +93,8 @@ int C_CarController::f_GetPrice() const {
 }
 
 void C_CarController::f_ActivCar(bool _remont) {
-    if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(0, true);
+    WithThis<C_Sound>(
+        [&](C_Sound& sound) { sound.f_OtherSound(C_Sound::kOtherParticleCar, true); });
     transform().SetLocalPosition({0, -0.4f, 0});
     if (!c_usedCar) c_usedCar = f_FindCar(1);
     if (!c_usedCar) {

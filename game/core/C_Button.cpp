@@ -5,6 +5,7 @@
 #include "game/core/C_UI.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
+#include "game/core/WithThis.h"
 
 namespace game {
 
@@ -39,7 +40,8 @@ eng::Sequence C_Button::IEActiv(bool _activ) {
     f_OffOnCollider(false);
     eng::Curve curve =
         _activ ? C_Variable::f_GetCurve(0, 1.1f, 1, 0.8f) : C_Variable::f_GetCurve(1, 0);
-    if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(4, true);
+    WithThis<C_Sound>(
+        [&](C_Sound& sound) { sound.f_OtherSound(C_Sound::kOtherButtonActiv, true); });
     eng::SequenceHandle scale = StartSequence(
         IEStep(3, [this, curve](float step) { f_SetScale(curve.Evaluate(step)); }), "IEActiv");
     co_await scale;
@@ -49,13 +51,13 @@ eng::Sequence C_Button::IEActiv(bool _activ) {
 
 eng::Sequence C_Button::IEClik() {
     f_OffOnCollider(false);
-    if (C_UI::mc_this) C_UI::mc_this->m_clik = false;
-    if (C_Sound::mc_this) C_Sound::mc_this->f_Clik(e_enum);
+    WithThis<C_UI>([&](C_UI& ui) { ui.m_clik = false; });
+    WithThis<C_Sound>([&](C_Sound& sound) { sound.f_Clik(e_enum); });
     eng::Curve curve = C_Variable::f_GetCurve(1, 0.9f, 1, 0.5f);
     eng::SequenceHandle scale = StartSequence(
         IEStep(3, [this, curve](float step) { f_SetScale(curve.Evaluate(step)); }), "IEClik");
     co_await scale;
-    if (C_UI::mc_this) C_UI::mc_this->f_Clik(e_enum);
+    WithThis<C_UI>([&](C_UI& ui) { ui.f_Clik(e_enum); });
     f_OffOnCollider(true);
 }
 

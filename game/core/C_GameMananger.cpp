@@ -11,6 +11,7 @@
 #include "game/core/C_Sound.h"
 #include "game/core/C_UI.h"
 #include "game/core/GameSceneCheck.h"
+#include "game/core/WithThis.h"
 #include "service/ads/IDizoRiz.h"
 #include "service/core/ZeloCenter.h"
 #include "service/ui/IFader.h"
@@ -85,12 +86,14 @@ void C_GameMananger::OnZeloCreate() {
     if (c_sound) c_sound->f_Init();
     if (c_particle) c_particle->f_Init();
     if (c_help) c_help->f_Init();
-    if (C_Fader::mc_this) C_Fader::mc_this->f_Init();
+    WithThis<C_Fader>([&](C_Fader& fader) { fader.f_Init(); });
     if (c_ui) c_ui->f_Init();
     if (c_carController) c_carController->f_Init();
     f_InitLevel();
     eng::Log::Info("C_GameMananger: OnZeloCreate: the game starts");
-    if (!a_levels.empty() && a_levels[0]) a_usedLevel = a_levels[0]->f_ActivLevel();
+    if (kLevelMenu < static_cast<int>(a_levels.size()) && a_levels[kLevelMenu]) {
+        a_usedLevel = a_levels[kLevelMenu]->f_ActivLevel();
+    }
 }
 
 void C_GameMananger::f_InitLevel() {

@@ -21,6 +21,14 @@ class C_UI;
 // new level is activated and the screen fades back in.
 class C_GameMananger : public eng::Behaviour {
 public:
+    // Level ids: the index of each level in a_levels.
+    static constexpr int kLevelMenu = 0;
+    static constexpr int kLevelGarage = 1;  // the repair levels follow in E_Game order
+    static constexpr int kLevelSalon = 2;
+    static constexpr int kLevelMotor = 3;
+    static constexpr int kLevelBottom = 4;
+    static constexpr int kLevelDecor = 5;
+    static constexpr int kLevelRoad = 6;
     static constexpr int kLevelCount = 7;
 
     C_UI* c_ui = nullptr;

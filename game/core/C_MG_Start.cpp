@@ -7,15 +7,16 @@
 #include "game/cars/C_Coint.h"
 #include "game/core/C_Sound.h"
 #include "game/core/C_UI.h"
+#include "game/core/WithThis.h"
 
 namespace game {
 
 A_Level* C_MG_Start::f_ActivLevel() {
     if (c_coint) c_coint->f_Init();
-    if (C_UI::mc_this) C_UI::mc_this->m_countRoad = 0;
+    WithThis<C_UI>([&](C_UI& ui) { ui.m_countRoad = 0; });
     if (eng::Camera* camera = engine().MainCamera()) camera->transform().SetPosition({0, 0, -10});
     gameObject().SetActive(true);
-    if (C_Sound::mc_this) C_Sound::mc_this->f_BG(0);
+    WithThis<C_Sound>([&](C_Sound& sound) { sound.f_BG(C_Sound::kMusicStart); });
     StartSequence(IEActivLevel(), "IEActivLevel");
     return this;
 }
@@ -25,7 +26,7 @@ eng::Sequence C_MG_Start::IEActivLevel() {
     if (ui) ui->f_ActivButton(true, C_UI::kSlotRate);
     if (c_coint) c_coint->f_Activ(true, true);
     co_await eng::WaitSeconds{0.1f};
-    if (C_CarController::mc_this) C_CarController::mc_this->f_ChoiseCar(0);
+    WithThis<C_CarController>([&](C_CarController& cars) { cars.f_ChoiseCar(0); });
     if (ui) {
         ui->f_ActivButton(true, C_UI::kSlotArrowLeft);
         ui->f_ActivButton(true, C_UI::kSlotArrowRight);

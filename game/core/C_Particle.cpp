@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/C_Sound.h"
+#include "game/core/WithThis.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ void C_Particle::f_SetParticle(eng::Vec2 _pos) {
     mt_trans->gameObject().SetActive(false);
     mt_trans->SetPosition({_pos.x, _pos.y, mt_trans->position().z});
     mt_trans->gameObject().SetActive(true);
-    if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(3, true);
+    WithThis<C_Sound>([&](C_Sound& sound) { sound.f_OtherSound(C_Sound::kOtherParticle, true); });
 }
 
 }  // namespace game

@@ -166,27 +166,31 @@ void C_Sound::SetPauseOff() {
 int C_Sound::f_GetIDClik(E_Button _enum) {
     switch (_enum) {
         case E_Button::quit:
-            return 5;
+            return kClikQuit;
         case E_Button::rate:
-            return 6;
+            return kClikRate;
         case E_Button::arrowChoiseLeft:
         case E_Button::arrowChoiseRight:
-            return 0;
+            return kClikArrow;
         case E_Button::backMeny:
         case E_Button::backGarage:
         case E_Button::next:
         case E_Button::start:
         case E_Button::restart:
-            return 8;
+            return kClikButtonBack;
         case E_Button::diski:
         case E_Button::paint:
         case E_Button::decor:
-            return 10;
+            return kClikWheel;
         case E_Button::buyCar:
-            return 2;
+            return kClikBuyCar;
     }
     // Values the game does not name: the arrow click.
-    return 0;
+    return kClikArrow;
+}
+
+int C_Sound::f_GarageMusic(eng::Random& _random) {
+    return _random.Range(kMusicGarage0, kMusicGarage0 + kGarageMusicCount);
 }
 
 }  // namespace game

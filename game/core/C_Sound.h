@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Random.h"
 #include "engine/scene/FieldLoad.h"
 #include "game/core/E_Button.h"
 #include "service/core/IZeloAudioController.h"
@@ -17,9 +18,69 @@ namespace game {
 // loaded at start-up. The player's music and sound switches decide what plays.
 class C_Sound : public eng::Behaviour, public service::IZeloAudioController {
 public:
-    static constexpr int kMusicCount = 6;
-    static constexpr int kClikCount = 11;
-    static constexpr int kOtherCount = 34;
+    // The music table (ma_bgClip), by index.
+    enum E_Music : int {
+        kMusicStart = 0,  // the menu
+        kMusicGarage0,    // the garage, salon, motor, underbody and decor levels draw one
+        kMusicGarage1,    // of the four garage tunes at random each time they are entered
+        kMusicGarage2,
+        kMusicGarage3,
+        kMusicRace,  // the road
+        kMusicCount
+    };
+    static constexpr int kGarageMusicCount = kMusicGarage3 - kMusicGarage0 + 1;
+
+    // The click table (ma_clikClip), by index; the gaps hold no clip.
+    enum E_Clik : int {
+        kClikArrow = 0,
+        kClikBuyCar = 2,
+        kClikChoise = 3,  // the car touched in the menu
+        kClikQuit = 5,
+        kClikRate = 6,
+        kClikButtonBack = 8,
+        kClikChoiseInstrument = 9,  // a tool taken from the bar
+        kClikWheel = 10,
+        kClikCount
+    };
+
+    // The other-sounds table (ma_otherClip), by index, named after the clips.
+    enum E_Other : int {
+        kOtherParticleCar = 0,  // a car shown
+        kOtherShopActiv,        // a decor panel opens
+        kOtherTakeItems,        // a tool or loose part picked up, brought in or flying back
+        kOtherParticle,         // the particle burst
+        kOtherButtonActiv,      // a game button pops in or out
+        kOtherPathches,
+        kOtherSponge,
+        kOtherHammer,
+        kOtherSpray,  // spray, tinting and the decor painting strokes
+        kOtherPump,
+        kOtherGas,
+        kOtherForceps,
+        kOtherWelding,
+        kOtherNeedle,
+        kOtherRag,
+        kOtherSealant,
+        kOtherLampWork,
+        kOtherRengenActiv,  // an X-ray scanner brought in
+        kOtherRengenWork,   // an X-ray scanner finds a fault
+        kOtherKey0,         // wrench and steering wheel
+        kOtherKey1,
+        kOtherTransmission,
+        kOtherWater,
+        kOtherBrush,
+        kOtherOil,
+        kOtherGears,
+        kOtherRoadMuveMedium,  // the underbody level's lift
+        kOtherRoadCoint,       // played for a fuel can (the design's pairing)
+        kOtherRoadFuel,        // played for a coin
+        kOtherRoadMuve,        // the car drives on the road
+        kOtherRoadMuveBottom,  // brake pedal; the end of the trip
+        kOtherRoadMuveUp,      // gas pedal
+        kOtherRoadTormoz,      // the car stops at the end of the trip
+        kOtherRoadWin,         // the finish screen
+        kOtherCount
+    };
 
     // Resource paths by index; an empty path has no clip and plays nothing.
     static const std::array<std::string_view, kMusicCount> kMusicPaths;
@@ -59,6 +120,8 @@ public:
 
     // Click clip of a button action.
     static int f_GetIDClik(E_Button _enum);
+    // One of the garage tunes, drawn uniformly.
+    static int f_GarageMusic(eng::Random& _random);
 
 protected:
     void OnCreate() override;

@@ -78,14 +78,14 @@ void C_UI::f_Clik(E_Button _enum) {
             m_clik = true;
             break;
         case E_Button::backMeny:
-            if (manager) manager->f_ChoiseLevel(0);
+            if (manager) manager->f_ChoiseLevel(C_GameMananger::kLevelMenu);
             break;
         case E_Button::backGarage:
             if (manager && manager->a_usedLevel) manager->a_usedLevel->f_ReturnInstrument(false);
             break;
         case E_Button::start:
             ++m_countRoad;
-            if (manager) manager->f_ChoiseLevel(6);
+            if (manager) manager->f_ChoiseLevel(C_GameMananger::kLevelRoad);
             break;
         case E_Button::diski:
             f_ClikDecor(0);

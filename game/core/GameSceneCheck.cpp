@@ -48,7 +48,8 @@ void CheckLevels(const C_GameMananger& manager, SceneChecker& check) {
             check.Problem("C_GameMananger.a_levels[" + std::to_string(i) + "] is listed twice");
         }
     }
-    if (!levels.empty() && levels[0] && !dynamic_cast<C_MG_Start*>(levels[0])) {
+    constexpr size_t menu = C_GameMananger::kLevelMenu;
+    if (menu < levels.size() && levels[menu] && !dynamic_cast<C_MG_Start*>(levels[menu])) {
         check.Problem("C_GameMananger.a_levels[0] must be the menu level C_MG_Start");
     }
 }

@@ -4,6 +4,7 @@
 #include "game/core/C_Sound.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
+#include "game/core/WithThis.h"
 #include "game/decor/C_Panel.h"
 
 namespace game {
@@ -56,7 +57,7 @@ eng::Sequence C_ArrowPanel::IEActiv(bool _activ) {
 }
 
 void C_ArrowPanel::f_Down(eng::Vec2 /*_clik*/) {
-    if (C_Sound::mc_this) C_Sound::mc_this->f_Clik(E_Button::next);
+    WithThis<C_Sound>([&](C_Sound& sound) { sound.f_Clik(E_Button::next); });
     if (c_panel) c_panel->f_Muve(m_direction);
     f_SetScale(0.95f);
 }

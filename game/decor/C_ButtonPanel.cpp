@@ -5,6 +5,7 @@
 #include "game/core/C_UI.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
+#include "game/core/WithThis.h"
 #include "game/decor/C_Panel.h"
 
 namespace game {
@@ -64,13 +65,13 @@ void C_ButtonPanel::f_Down(eng::Vec2 /*_clik*/) {
 
 eng::Sequence C_ButtonPanel::IEClik() {
     f_SetPickable(false);
-    if (C_UI::mc_this) C_UI::mc_this->m_clik = false;
-    if (C_Sound::mc_this) C_Sound::mc_this->f_Clik(E_Button::next);
+    WithThis<C_UI>([&](C_UI& ui) { ui.m_clik = false; });
+    WithThis<C_Sound>([&](C_Sound& sound) { sound.f_Clik(E_Button::next); });
     eng::Curve curve = C_Variable::f_GetCurve(1, 0.9f, 1, 0.5f);
     eng::SequenceHandle press = StartSequence(
         IEStep(3, [this, curve](float step) { f_SetScale(curve.Evaluate(step)); }), "IEClik");
     co_await press;
-    if (C_UI::mc_this) C_UI::mc_this->m_clik = true;
+    WithThis<C_UI>([&](C_UI& ui) { ui.m_clik = true; });
     if (c_panel) c_panel->f_ClikButton(m_id);
     f_SetPickable(true);
 }

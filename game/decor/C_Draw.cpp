@@ -11,6 +11,7 @@
 #include "game/core/C_Sound.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
+#include "game/core/WithThis.h"
 
 #include <cmath>
 #include <limits>
@@ -20,8 +21,6 @@ namespace game {
 namespace {
 // The drawing kind the plugin is always started with.
 constexpr int kIdDraw = 5;
-constexpr int kSoundTake = 2;
-constexpr int kSoundSpray = 8;
 
 void SetFace(E_Animation _face) {
     C_CarController* cars = C_CarController::mc_this;
@@ -29,7 +28,7 @@ void SetFace(E_Animation _face) {
 }
 
 void PlayOther(int _id) {
-    if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(_id, true);
+    WithThis<C_Sound>([&](C_Sound& sound) { sound.f_OtherSound(_id, true); });
 }
 }  // namespace
 
@@ -140,7 +139,7 @@ void C_Draw::f_Activ(bool _activ) {
 }
 
 eng::Sequence C_Draw::IEActiv(bool _activ) {
-    PlayOther(kSoundTake);
+    PlayOther(C_Sound::kOtherTakeItems);
     f_OffOnCollider(false);
     eng::Curve curve =
         _activ ? C_Variable::f_GetCurve(0, 1.1f, 1, 0.7f) : C_Variable::f_GetCurve(1, 0);
@@ -183,7 +182,7 @@ void C_Draw::f_SetDecor(std::shared_ptr<const eng::Texture> _ornament) {
 }
 
 void C_Draw::f_Down(eng::Vec2 /*_clik*/) {
-    PlayOther(kSoundTake);
+    PlayOther(C_Sound::kOtherTakeItems);
     SetFace(E_Animation::EyesClosed);
     f_Emission(true);
     eng::Vec2 tip;
@@ -191,7 +190,7 @@ void C_Draw::f_Down(eng::Vec2 /*_clik*/) {
 }
 
 void C_Draw::f_Drag(eng::Vec2 _pos) {
-    if (C_Sound::mc_this) C_Sound::mc_this->f_OtherLoop(kSoundSpray);
+    WithThis<C_Sound>([&](C_Sound& sound) { sound.f_OtherLoop(C_Sound::kOtherSpray); });
     mt_trans->SetPosition({_pos.x, _pos.y, mt_trans->position().z});
     eng::Vec2 tip;
     if (drawPlagin && f_TipScreen(tip)) drawPlagin->f_TouchDragg(tip);
@@ -199,7 +198,7 @@ void C_Draw::f_Drag(eng::Vec2 _pos) {
 
 void C_Draw::f_Up() {
     // The spray loops on the first other-sound channel.
-    if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(kSoundSpray, false);
+    WithThis<C_Sound>([&](C_Sound& sound) { sound.f_OtherSound(C_Sound::kOtherSpray, false); });
     SetFace(E_Animation::Happy);
     f_Emission(false);
     eng::Vec2 tip;

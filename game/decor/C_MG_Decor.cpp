@@ -6,6 +6,7 @@
 #include "game/cars/C_CarController.h"
 #include "game/core/C_Sound.h"
 #include "game/core/C_UI.h"
+#include "game/core/WithThis.h"
 #include "game/decor/C_Draw.h"
 #include "game/decor/C_Panel.h"
 #include "game/decor/DecorSceneCheck.h"
@@ -33,11 +34,11 @@ void C_MG_Decor::f_Init() {
 }
 
 void C_MG_Decor::f_Slot(bool _activ, int _idButton) {
-    if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(_activ, _idButton);
+    WithThis<C_UI>([&](C_UI& ui) { ui.f_ActivButton(_activ, _idButton); });
 }
 
 void C_MG_Decor::f_Gate(bool _open) {
-    if (C_UI::mc_this) C_UI::mc_this->m_clik = _open;
+    WithThis<C_UI>([&](C_UI& ui) { ui.m_clik = _open; });
 }
 
 void C_MG_Decor::f_ClosePanels() {
@@ -51,7 +52,8 @@ A_Level* C_MG_Decor::f_ActivLevel() {
     gameObject().SetActive(true);
     C_CarController* cars = C_CarController::mc_this;
     if (cars) cars->f_ActivCar(false);
-    if (C_Sound::mc_this) C_Sound::mc_this->f_BG(engine().random().Range(1, 5));
+    WithThis<C_Sound>(
+        [&](C_Sound& sound) { sound.f_BG(C_Sound::f_GarageMusic(engine().random())); });
     if (c_draw) {
         C_Car* car = cars ? cars->c_usedCar : nullptr;
         c_draw->f_ActivDraw(car ? car->mt_trans : nullptr);

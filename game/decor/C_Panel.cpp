@@ -8,6 +8,7 @@
 #include "game/core/C_Sound.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
+#include "game/core/WithThis.h"
 #include "game/decor/C_ArrowPanel.h"
 #include "game/decor/C_ButtonPanel.h"
 #include "game/decor/C_Draw.h"
@@ -20,7 +21,6 @@ namespace game {
 namespace {
 constexpr float kMaskClosed = 0.3f;
 constexpr float kMuveStart = 0.3f;
-constexpr int kSoundShop = 1;
 }  // namespace
 
 void C_Panel::Fields(eng::FieldSet<C_Panel>& f) {
@@ -78,7 +78,7 @@ eng::Sequence C_Panel::IEActiv(bool _activ) {
     for (C_ArrowPanel* arrow : c_arrowPanel) {
         if (arrow) arrow->f_Activ(_activ);
     }
-    if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(kSoundShop, true);
+    WithThis<C_Sound>([&](C_Sound& sound) { sound.f_OtherSound(C_Sound::kOtherShopActiv, true); });
     eng::Curve height = _activ ? C_Variable::f_GetCurve(m_sizePanel.x, m_sizePanel.y)
                                : C_Variable::f_GetCurve(m_sizePanel.y, m_sizePanel.x);
     eng::Curve mask =
@@ -135,10 +135,10 @@ void C_Panel::f_ClikButton(int _idButton) {
             }
             break;
         case E_Decor::paint:
-            if (C_Draw::mc_this) C_Draw::mc_this->f_ChangeColor(_idButton);
+            WithThis<C_Draw>([&](C_Draw& draw) { draw.f_ChangeColor(_idButton); });
             break;
         case E_Decor::decor:
-            if (C_MG_Decor::mc_this) C_MG_Decor::mc_this->f_SetTextures(_idButton);
+            WithThis<C_MG_Decor>([&](C_MG_Decor& decor) { decor.f_SetTextures(_idButton); });
             break;
     }
     f_SetChoise(_idButton);

@@ -1,5 +1,6 @@
 #include "game/road/C_Canister.h"
 
+#include "game/core/WithThis.h"
 #include "game/road/C_Fuel.h"
 
 namespace game {
@@ -9,7 +10,7 @@ eng::Transform* C_Canister::f_Target() const {
 }
 
 void C_Canister::f_Arrive() {
-    if (C_Fuel::mc_this) C_Fuel::mc_this->f_AddFuel();
+    WithThis<C_Fuel>([&](C_Fuel& fuel) { fuel.f_AddFuel(); });
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/C_Sound.h"
 #include "game/road/C_Items.h"
 
 namespace game {
@@ -12,7 +13,7 @@ public:
 protected:
     eng::Transform* f_Target() const override;
     // 27, "Sound/Road/Coint": that clip is the can's gulp.
-    int f_Sound() const override { return 27; }
+    int f_Sound() const override { return C_Sound::kOtherRoadCoint; }  // the design's pairing
     void f_Arrive() override;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/cars/C_Coint.h"
+#include "game/core/WithThis.h"
 #include "game/road/C_MG_Road.h"
 
 namespace game {
@@ -12,7 +13,7 @@ eng::Transform* C_CointMuve::f_Target() const {
 }
 
 void C_CointMuve::f_Arrive() {
-    if (C_MG_Road::mc_this) C_MG_Road::mc_this->m_coint += kCoint;
+    WithThis<C_MG_Road>([&](C_MG_Road& road) { road.m_coint += kCoint; });
     if (C_Coint::mc_this) {
         C_Coint::mc_this->f_AddCoint(kCoint);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/C_Sound.h"
 #include "game/road/C_Items.h"
 
 namespace game {
@@ -15,7 +16,7 @@ public:
 protected:
     eng::Transform* f_Target() const override;
     // 28, "Sound/Road/Fuel": that clip is the coin's chime.
-    int f_Sound() const override { return 28; }
+    int f_Sound() const override { return C_Sound::kOtherRoadFuel; }  // the design's pairing
     void f_Arrive() override;
 };
 

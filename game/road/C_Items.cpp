@@ -9,6 +9,7 @@
 #include "game/core/C_Sound.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
+#include "game/core/WithThis.h"
 
 namespace game {
 
@@ -90,7 +91,7 @@ void C_Items::OnTriggerEnter2D(eng::Collider2D& _other) {
 }
 
 eng::Sequence C_Items::IEMuve() {
-    if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(f_Sound(), true);
+    WithThis<C_Sound>([&](C_Sound& sound) { sound.f_OtherSound(f_Sound(), true); });
     if (mc_collider) mc_collider->SetEnabled(false);
     const eng::Vec3 from = mt_trans->localPosition();
     eng::Curve x = C_Variable::f_GetCurve(from.x, 0);

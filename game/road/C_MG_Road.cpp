@@ -9,6 +9,7 @@
 #include "game/cars/C_Coint.h"
 #include "game/core/C_Sound.h"
 #include "game/core/C_UI.h"
+#include "game/core/WithThis.h"
 #include "game/road/C_BGMuve.h"
 #include "game/road/C_Fuel.h"
 #include "game/road/C_Pedal.h"
@@ -23,7 +24,6 @@
 namespace game {
 
 namespace {
-constexpr int kMusicRace = 5;
 constexpr float kDecay = 100;   // per second, back towards cruising speed
 constexpr float kPedal = 1000;  // per second of a held pedal
 }  // namespace
@@ -73,9 +73,9 @@ A_Level* C_MG_Road::f_ActivLevel() {
     gameObject().SetActive(true);
     if (mg_sky) mg_sky->SetActive(true);
     m_choiseBG = engine().random().Range(0, static_cast<int>(c_bgMuve.size()));
-    if (C_Sound::mc_this) C_Sound::mc_this->f_BG(kMusicRace);
+    WithThis<C_Sound>([&](C_Sound& sound) { sound.f_BG(C_Sound::kMusicRace); });
     if (C_BGMuve* set = f_GetBG()) set->f_ActivBG();
-    if (C_CarController::mc_this) C_CarController::mc_this->f_ActivRoad();
+    WithThis<C_CarController>([&](C_CarController& cars) { cars.f_ActivRoad(); });
     StartSequence(IEActivLevel(), "IEActivLevel");
     return this;
 }
@@ -91,7 +91,7 @@ eng::Sequence C_MG_Road::IEActivLevel() {
     for (C_PreborWork* gauge : c_preborWorks) {
         if (gauge) gauge->f_Activ(true);
     }
-    if (C_Coint::mc_this) C_Coint::mc_this->f_Activ(true, false);
+    WithThis<C_Coint>([&](C_Coint& coins) { coins.f_Activ(true, false); });
     if (mt_flag) {
         mt_flag->SetLocalScale({0, 0, 1});
         mt_flag->gameObject().SetActive(true);
@@ -112,7 +112,7 @@ eng::Sequence C_MG_Road::IEActivLevel() {
 void C_MG_Road::f_HideHud() {
     StopSequences("IEActivFlag");
     StartSequence(IEActivFlag(false), "IEActivFlag");
-    if (C_Coint::mc_this) C_Coint::mc_this->f_Activ(false, false);
+    WithThis<C_Coint>([&](C_Coint& coins) { coins.f_Activ(false, false); });
     if (C_UI* ui = C_UI::mc_this) {
         ui->f_ActivButton(false, C_UI::kSlotBackMeny);
         ui->f_ActivButton(false, C_UI::kSlotBackGarage);

@@ -5,14 +5,12 @@
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "game/core/C_Sound.h"
+#include "game/core/C_TouchController.h"
+#include "game/core/WithThis.h"
 #include "game/road/C_MG_Road.h"
 #include "game/road/IEPop.h"
 
 namespace game {
-
-namespace {
-constexpr float kRayLength = 20;  // as the touch dispatcher's
-}
 
 void C_Pedal::OnCreate() {
     if (!mt_trans) mt_trans = &transform();
@@ -22,7 +20,7 @@ void C_Pedal::OnCreate() {
 void C_Pedal::f_Release() {
     if (m_fingerId < 0) return;
     m_fingerId = -1;
-    if (C_MG_Road::mc_this) C_MG_Road::mc_this->f_SetSpeed(m_direction, false);
+    WithThis<C_MG_Road>([&](C_MG_Road& road) { road.f_SetSpeed(m_direction, false); });
 }
 
 void C_Pedal::OnDisable() {
@@ -53,16 +51,19 @@ eng::Sequence C_Pedal::IEActiv(bool _activ) {
 }
 
 void C_Pedal::f_PointerDown() {
-    if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(m_direction > 0 ? 31 : 30, true);
+    WithThis<C_Sound>([&](C_Sound& sound) {
+        sound.f_OtherSound(
+            m_direction > 0 ? C_Sound::kOtherRoadMuveUp : C_Sound::kOtherRoadMuveBottom, true);
+    });
     mt_trans->SetLocalScale({0.9f, 0.9f, 1});
 }
 
 void C_Pedal::f_PointerHold() {
-    if (C_MG_Road::mc_this) C_MG_Road::mc_this->f_SetSpeed(m_direction, true);
+    WithThis<C_MG_Road>([&](C_MG_Road& road) { road.f_SetSpeed(m_direction, true); });
 }
 
 void C_Pedal::f_PointerUp() {
-    if (C_MG_Road::mc_this) C_MG_Road::mc_this->f_SetSpeed(m_direction, false);
+    WithThis<C_MG_Road>([&](C_MG_Road& road) { road.f_SetSpeed(m_direction, false); });
     mt_trans->SetLocalScale({1, 1, 1});
 }
 
@@ -72,7 +73,8 @@ bool C_Pedal::f_Hits(eng::Vec2 _screen) const {
     eng::Vec3 origin = camera->ScreenToWorldPoint({_screen.x, _screen.y, 0});
     eng::RaycastHit hit;
     // Only the nearest collider hears the finger, as with every pointer event.
-    return engine().Raycast(origin, {0, 0, 1}, kRayLength, hit) && hit.collider == mc_collider;
+    return engine().Raycast(origin, {0, 0, 1}, C_TouchController::kRayLength, hit) &&
+           hit.collider == mc_collider;
 }
 
 void C_Pedal::Update() {

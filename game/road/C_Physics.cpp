@@ -10,6 +10,7 @@
 #include "game/cars/C_Car.h"
 #include "game/cars/C_CarController.h"
 #include "game/core/C_Sound.h"
+#include "game/core/WithThis.h"
 #include "game/road/C_MG_Road.h"
 
 #include <algorithm>
@@ -179,7 +180,7 @@ eng::Sequence C_Physics::IEActiv() {
 void C_Physics::f_Done() {
     if (!gameObject().activeInHierarchy()) {
         // Nothing to roll to a stop: the trip still ends.
-        if (C_MG_Road::mc_this) C_MG_Road::mc_this->f_Done();
+        WithThis<C_MG_Road>([&](C_MG_Road& road) { road.f_Done(); });
         return;
     }
     StopSequences("IEActiv");
@@ -189,8 +190,8 @@ void C_Physics::f_Done() {
 
 eng::Sequence C_Physics::IEDone() {
     if (C_Sound* sound = C_Sound::mc_this) {
-        sound->f_OtherSound(0, false);  // the driving loop
-        sound->f_OtherSound(30, true);
+        sound->f_OtherSound(C_Sound::kOtherRoadMuve, false);  // the driving loop
+        sound->f_OtherSound(C_Sound::kOtherRoadMuveBottom, true);
     }
     while (m_speed < 0) {
         // Exactly at rest: a speed left above 0 would roll the car and the
@@ -198,8 +199,8 @@ eng::Sequence C_Physics::IEDone() {
         m_speed = std::min(0.0f, m_speed + kRamp * eng::Time::deltaTime());
         co_await eng::WaitFrame{};
     }
-    if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(32, true);
-    if (C_MG_Road::mc_this) C_MG_Road::mc_this->f_Done();
+    WithThis<C_Sound>([&](C_Sound& sound) { sound.f_OtherSound(C_Sound::kOtherRoadTormoz, true); });
+    WithThis<C_MG_Road>([&](C_MG_Road& road) { road.f_Done(); });
     eng::GameObject* puff = mg_particle;
     if (!puff && C_MG_Road::mc_this) puff = C_MG_Road::mc_this->mg_particle;
     if (puff && mg_car) {

@@ -9,6 +9,7 @@
 #include "game/core/C_UI.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
+#include "game/core/WithThis.h"
 #include "game/road/C_MG_Road.h"
 #include "game/road/IEPop.h"
 
@@ -49,8 +50,8 @@ void C_Win::f_Activ(bool _activ) {
 }
 
 eng::Sequence C_Win::IEActiv(bool _activ) {
-    if (C_UI::mc_this) C_UI::mc_this->m_clik = false;
-    if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(33, true);
+    WithThis<C_UI>([&](C_UI& ui) { ui.m_clik = false; });
+    WithThis<C_Sound>([&](C_Sound& sound) { sound.f_OtherSound(C_Sound::kOtherRoadWin, true); });
     if (_activ) {
         m_speedRotate = engine().random().Range(-50, 50);
         f_Show(0, 0);
@@ -75,7 +76,7 @@ eng::Sequence C_Win::IEActiv(bool _activ) {
     if (c_button[0]) c_button[0]->f_Activ(true);
     const C_UI* ui = C_UI::mc_this;
     if (c_button[1] && ui && ui->m_countRoad < kMaxTrips) c_button[1]->f_Activ(true);
-    if (C_UI::mc_this) C_UI::mc_this->m_clik = true;
+    WithThis<C_UI>([&](C_UI& ui) { ui.m_clik = true; });
 }
 
 void C_Win::Update() {

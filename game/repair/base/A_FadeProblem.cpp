@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/C_Particle.h"
+#include "game/core/WithThis.h"
 
 #include <cmath>
 #include <string>
@@ -34,7 +35,8 @@ bool A_FadeProblem::f_Work() {
     if (m_work) return false;
     if (!f_Advance(m_speed * eng::Time::deltaTime())) return true;
     gameObject().SetActive(false);
-    if (C_Particle::mc_this) C_Particle::mc_this->f_SetParticle(transform().position().xy());
+    WithThis<C_Particle>(
+        [&](C_Particle& particle) { particle.f_SetParticle(transform().position().xy()); });
     m_work = true;
     return false;
 }

@@ -8,6 +8,7 @@
 #include "game/core/C_Particle.h"
 #include "game/core/C_Sound.h"
 #include "game/core/C_Variable.h"
+#include "game/core/WithThis.h"
 #include "game/repair/base/C_Problem.h"
 #include "game/repair/base/E_Instrument.h"
 #include "game/repair/base/ToolMotion.h"
@@ -22,7 +23,7 @@ void C_Instrument::OnCreate() {
 }
 
 void C_Instrument::f_TakeSound() {
-    if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(2, true);
+    WithThis<C_Sound>([&](C_Sound& sound) { sound.f_OtherSound(C_Sound::kOtherTakeItems, true); });
 }
 
 void C_Instrument::f_WorkSound(bool _activ, int _clip) {
@@ -144,7 +145,8 @@ eng::Sequence C_Instrument::IEReturn() {
     co_await fly;
     if (f_Check()) {
         // Finished: the collider stays off, the controller puts the tool away.
-        if (C_Particle::mc_this) C_Particle::mc_this->f_SetParticle(mt_trans->position().xy());
+        WithThis<C_Particle>(
+            [&](C_Particle& particle) { particle.f_SetParticle(mt_trans->position().xy()); });
         if (C_InstrumentController* controller = C_InstrumentController::mc_this) {
             controller->f_DoneWorkInstrument(m_idInstrument);
         } else {

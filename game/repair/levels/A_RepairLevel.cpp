@@ -6,6 +6,7 @@
 #include "game/core/C_GameMananger.h"
 #include "game/core/C_Sound.h"
 #include "game/core/C_UI.h"
+#include "game/core/WithThis.h"
 #include "game/repair/toolbar/C_InstrumentController.h"
 
 namespace game {
@@ -16,7 +17,8 @@ A_Level* A_RepairLevel::f_StartRepair() {
     m_workInstrument = 0;
     m_finished = false;
     // Music 1 to 4 are the four garage tunes.
-    if (C_Sound::mc_this) C_Sound::mc_this->f_BG(engine().random().Range(1, 5));
+    WithThis<C_Sound>(
+        [&](C_Sound& sound) { sound.f_BG(C_Sound::f_GarageMusic(engine().random())); });
     gameObject().SetActive(true);
     if (C_InstrumentController* tools = C_InstrumentController::mc_this) {
         tools->f_StartGame(static_cast<int>(f_GetGame()));
@@ -47,7 +49,7 @@ void A_RepairLevel::f_CloseGate() {
     // The entry may follow a tool's report, which leaves the gate open: a
     // button pressed while the bar still comes in would take a tool while the
     // rest of the bar and backMeny still pop in after it.
-    if (C_UI::mc_this) C_UI::mc_this->m_clik = false;
+    WithThis<C_UI>([&](C_UI& ui) { ui.m_clik = false; });
 }
 
 eng::Sequence A_RepairLevel::IEActivLevel() {
@@ -81,7 +83,7 @@ void A_RepairLevel::f_ReturnInstrument(bool _done) {
     C_InstrumentController* tools = C_InstrumentController::mc_this;
     const int needed = tools ? tools->f_SlotCount() : C_InstrumentController::kSlotCount;
     if (m_workInstrument < needed) {
-        if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(false, C_UI::kSlotBackGarage);
+        WithThis<C_UI>([&](C_UI& ui) { ui.f_ActivButton(false, C_UI::kSlotBackGarage); });
         StopSequences("IEActivLevel");
         StartSequence(IEActivLevel(), "IEActivLevel");
         return;

@@ -8,10 +8,6 @@
 
 namespace game {
 
-namespace {
-constexpr int kLiftHum = 26;  // "Sound/Road/MuveMedium"
-}
-
 void C_MG_Bottom::f_Init() {
     m_start = true;
     A_Level::f_Init();
@@ -50,7 +46,7 @@ eng::Sequence C_MG_Bottom::IEActivLevel() {
         co_return;
     }
     C_Sound* sound = C_Sound::mc_this;
-    if (sound) sound->f_OtherLoop(kLiftHum);
+    if (sound) sound->f_OtherLoop(C_Sound::kOtherRoadMuveMedium);
     // The buttons pop in while the car drives in.
     if (tools) tools->f_StartActivButton();
     eng::Curve drive = C_Variable::f_GetCurve(kDriveFrom, 0);
@@ -60,7 +56,7 @@ eng::Sequence C_MG_Bottom::IEActivLevel() {
     eng::SequenceHandle lift =
         StartSequence(IEStep(2, [this](float step) { f_SetRack(step); }), "IEActivLevel");
     co_await lift;
-    if (sound) sound->f_OtherSound(kLiftHum, false);
+    if (sound) sound->f_OtherSound(C_Sound::kOtherRoadMuveMedium, false);
     m_start = false;
     f_OpenLevel();
 }

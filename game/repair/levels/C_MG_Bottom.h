@@ -3,6 +3,7 @@
 #include "engine/core/Curve.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/FieldLoad.h"
+#include "game/core/C_GameMananger.h"
 #include "game/repair/levels/A_RepairLevel.h"
 
 #include <vector>
@@ -33,7 +34,7 @@ public:
 
 protected:
     E_Game f_GetGame() const override { return E_Game::bottom; }
-    int f_NextLevel() const override { return 5; }
+    int f_NextLevel() const override { return C_GameMananger::kLevelDecor; }
 
 private:
     void f_SetCarX(float _x);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/cars/C_Car.h"
 #include "game/cars/C_CarController.h"
+#include "game/core/WithThis.h"
 #include "game/repair/toolbar/C_ButtonInstrumentController.h"
 #include "game/repair/toolbar/C_InstrumentController.h"
 
@@ -28,7 +29,7 @@ void C_MG_Garage::f_Init() {
 }
 
 A_Level* C_MG_Garage::f_ActivLevel() {
-    if (C_CarController::mc_this) C_CarController::mc_this->f_ActivCar(true);
+    WithThis<C_CarController>([&](C_CarController& cars) { cars.f_ActivCar(true); });
     return f_StartRepair();
 }
 

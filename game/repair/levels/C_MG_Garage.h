@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/FieldLoad.h"
+#include "game/core/C_GameMananger.h"
 #include "game/repair/levels/A_RepairLevel.h"
 #include "game/repair/toolbar/C_ButtonInstrumentController.h"
 #include "game/repair/toolbar/C_InstrumentController.h"
@@ -27,7 +28,7 @@ public:
 protected:
     void OnRemove() override;
     E_Game f_GetGame() const override { return E_Game::garage; }
-    int f_NextLevel() const override { return 2; }
+    int f_NextLevel() const override { return C_GameMananger::kLevelSalon; }
     // The mended car is happy.
     void f_OnFinished() override;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/FieldLoad.h"
+#include "game/core/C_GameMananger.h"
 #include "game/repair/levels/A_RepairLevel.h"
 
 namespace game {
@@ -20,7 +21,7 @@ public:
 
 protected:
     E_Game f_GetGame() const override { return E_Game::motor; }
-    int f_NextLevel() const override { return 4; }
+    int f_NextLevel() const override { return C_GameMananger::kLevelBottom; }
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/cars/C_CarController.h"
+#include "game/core/WithThis.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ A_Level* C_MG_Salon::f_ActivLevel() {
                         std::to_string(mg_salon.size()) + ")");
     }
     // No car in the salon.
-    if (C_CarController::mc_this) C_CarController::mc_this->f_InitCar();
+    WithThis<C_CarController>([&](C_CarController& cars) { cars.f_InitCar(); });
     // The dashboard looks whole until the bar offers the steering wheel.
     if (c_steeringWheel) {
         c_steeringWheel->f_SetNotWork();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/FieldLoad.h"
+#include "game/core/C_GameMananger.h"
 #include "game/repair/levels/A_RepairLevel.h"
 #include "game/repair/steering/C_SteeringWheel.h"
 
@@ -33,7 +34,7 @@ public:
 protected:
     void OnRemove() override;
     E_Game f_GetGame() const override { return E_Game::salon; }
-    int f_NextLevel() const override { return 3; }
+    int f_NextLevel() const override { return C_GameMananger::kLevelMotor; }
 };
 
 }  // namespace game

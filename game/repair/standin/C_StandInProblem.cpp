@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/core/C_Particle.h"
+#include "game/core/WithThis.h"
 
 #include <algorithm>
 
@@ -35,7 +36,8 @@ bool C_StandInProblem::f_Work() {
         return true;
     }
     gameObject().SetActive(false);
-    if (C_Particle::mc_this) C_Particle::mc_this->f_SetParticle(transform().position().xy());
+    WithThis<C_Particle>(
+        [&](C_Particle& particle) { particle.f_SetParticle(transform().position().xy()); });
     m_work = true;
     return false;
 }

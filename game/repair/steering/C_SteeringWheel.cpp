@@ -6,6 +6,7 @@
 #include "game/core/C_Sound.h"
 #include "game/core/C_TouchController.h"
 #include "game/core/C_Variable.h"
+#include "game/core/WithThis.h"
 #include "game/repair/RepairSceneCheck.h"
 #include "game/repair/base/ToolMotion.h"
 #include "game/repair/levels/C_MG_Salon.h"
@@ -13,7 +14,6 @@
 namespace game {
 
 namespace {
-constexpr int kKeySound = 19;
 constexpr float kGlideSpeed = 2;  // 0.5 s
 }  // namespace
 
@@ -115,7 +115,7 @@ void C_SteeringWheel::f_Up() {
         StartSequence(IEMuveTarget(), "IEMuveTarget");
         return;
     }
-    f_WorkSound(false, kKeySound);
+    f_WorkSound(false, C_Sound::kOtherKey0);
     f_KeyRest();
     if (C_SteeringWheelProblem* target = f_Target())
         target->f_SetTarget(nullptr, false, m_steerring);
@@ -125,12 +125,12 @@ void C_SteeringWheel::f_Up() {
 bool C_SteeringWheel::f_Ray() {
     C_SteeringWheelProblem* target = f_Target();
     if (!target || f_RayProblem<C_SteeringWheelProblem>() != target) {
-        f_WorkSound(false, kKeySound);
+        f_WorkSound(false, C_Sound::kOtherKey0);
         return false;
     }
     f_Help(false);
     if (target->f_Work() || !m_steerring) return true;
-    f_WorkSound(true, kKeySound);
+    f_WorkSound(true, C_Sound::kOtherKey0);
     m_step += eng::Time::deltaTime();
     if (m_step > 1) m_step -= 1;
     if (mt_keyWork) mt_keyWork->SetLocalRotation(f_Turn(ac_rotateKey.Evaluate(m_step)));
@@ -139,7 +139,7 @@ bool C_SteeringWheel::f_Ray() {
 
 eng::Sequence C_SteeringWheel::IEMuveTarget() {
     // The finger has let go of the wheel; it goes on by itself.
-    if (C_TouchController::mc_this) C_TouchController::mc_this->f_DoneTouch();
+    WithThis<C_TouchController>([&](C_TouchController& touch) { touch.f_DoneTouch(); });
     C_SteeringWheelProblem* target = f_Target();
     const eng::Vec2 from = mt_trans->position().xy();
     const eng::Vec2 to = target ? target->transform().position().xy() : from;

@@ -5,6 +5,7 @@
 #include "game/core/C_Particle.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
+#include "game/core/WithThis.h"
 #include "game/repair/RepairSceneCheck.h"
 #include "game/repair/base/ToolMotion.h"
 
@@ -119,7 +120,8 @@ bool C_SteeringWheelProblem::f_Work() {
         if (mt_arrow) mt_arrow->SetLocalRotation(f_Turn(ac_rotateArrow.Evaluate(m_step)));
         return false;
     }
-    if (C_Particle::mc_this) C_Particle::mc_this->f_SetParticle(transform().position().xy());
+    WithThis<C_Particle>(
+        [&](C_Particle& particle) { particle.f_SetParticle(transform().position().xy()); });
     f_SetTarget(nullptr, false, true);
     m_work = true;
     return true;

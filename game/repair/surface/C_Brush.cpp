@@ -1,12 +1,9 @@
 #include "game/repair/surface/C_Brush.h"
 
+#include "game/core/C_Sound.h"
 #include "game/repair/RepairSceneCheck.h"
 
 namespace game {
-
-namespace {
-constexpr int kBrushSound = 23;
-}
 
 void C_Brush::OnCreate() {
     A_HoverInstrument::OnCreate();
@@ -24,7 +21,7 @@ void C_Brush::f_Init() {
 void C_Brush::f_WorkParticle(bool _activ) {
     if (ma_anim) ma_anim->SetEnabled(_activ);
     if (mp_emission) mp_emission->enabled = _activ;
-    f_WorkSound(_activ, kBrushSound);
+    f_WorkSound(_activ, C_Sound::kOtherBrush);
 }
 
 }  // namespace game

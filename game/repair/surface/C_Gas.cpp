@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/C_Help.h"
+#include "game/core/C_Sound.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
 #include "game/repair/RepairSceneCheck.h"
@@ -14,7 +15,6 @@
 namespace game {
 
 namespace {
-constexpr int kGasSound = 10;
 constexpr float kPetrolSpeed = 5;
 constexpr float kArrowSpeed = 0.4f;  // 5 s from empty to full, as the tank fills
 }  // namespace
@@ -90,7 +90,7 @@ void C_Gas::f_WorkStep() {
 
 void C_Gas::f_WorkParticle(bool _activ) {
     if (mp_emission) mp_emission->enabled = _activ;
-    f_WorkSound(_activ, kGasSound);
+    f_WorkSound(_activ, C_Sound::kOtherGas);
 }
 
 }  // namespace game

@@ -4,13 +4,13 @@
 #include "game/core/C_Sound.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
+#include "game/core/WithThis.h"
 #include "game/repair/RepairSceneCheck.h"
 #include "game/repair/base/ToolMotion.h"
 
 namespace game {
 
 namespace {
-constexpr int kKnockSound = 7;
 constexpr float kBlowSpeed = 3;
 }  // namespace
 
@@ -58,7 +58,7 @@ eng::Sequence C_Hammer::IEWorkHammer() {
             mt_hammer->SetLocalScale({c, c, 1});
         }));
         co_await down;
-        if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(kKnockSound, true);
+        WithThis<C_Sound>([&](C_Sound& sound) { sound.f_OtherSound(C_Sound::kOtherHammer, true); });
         // The working point's object is shown afresh, so an effect on it plays
         // with each knock.
         if (f_OwnRay()) {

@@ -8,13 +8,13 @@
 #include "game/core/C_Sound.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
+#include "game/core/WithThis.h"
 #include "game/repair/RepairSceneCheck.h"
 #include "game/repair/base/ToolMotion.h"
 
 namespace game {
 
 namespace {
-constexpr int kPumpSound = 9;
 constexpr float kStepSpeed = 2;       // the handle's rise and each half stroke: 0.5 s
 constexpr float kArrowStart = -0.7f;  // the needle's turn value with a flat tyre
 constexpr float kArrowStroke = 0.5f;  // and how far each stroke moves it on
@@ -153,7 +153,7 @@ eng::Sequence C_Pump::IEWorkPump() {
             }
         });
     co_await press;
-    if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(kPumpSound, true);
+    WithThis<C_Sound>([&](C_Sound& sound) { sound.f_OtherSound(C_Sound::kOtherPump, true); });
     const bool done = c_workWheel && c_workWheel->f_SetWork();
     eng::SequenceHandle release = StartSequence(
         IEStep(kStepSpeed, [this, handle](float step) { f_SetHandle(handle.Evaluate(1 - step)); }),
@@ -164,7 +164,8 @@ eng::Sequence C_Pump::IEWorkPump() {
         f_OffOnCollider(true);
         co_return;
     }
-    if (C_Particle::mc_this) C_Particle::mc_this->f_SetParticle(mt_trans->position().xy());
+    WithThis<C_Particle>(
+        [&](C_Particle& particle) { particle.f_SetParticle(mt_trans->position().xy()); });
     c_workWheel = nullptr;
     // Off the wheel now: were anything left to pump, it can be carried again.
     m_workPump = false;

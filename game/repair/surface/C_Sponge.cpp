@@ -1,14 +1,10 @@
 #include "game/repair/surface/C_Sponge.h"
+#include "game/core/C_Sound.h"
 
 namespace game {
 
-namespace {
-constexpr int kSpongeSound = 6;
-constexpr int kRagSound = 14;
-}  // namespace
-
 void C_Sponge::f_WorkParticle(bool _activ) {
-    f_WorkSound(_activ, m_sponge ? kSpongeSound : kRagSound);
+    f_WorkSound(_activ, m_sponge ? C_Sound::kOtherSponge : C_Sound::kOtherRag);
 }
 
 }  // namespace game

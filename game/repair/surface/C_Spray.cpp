@@ -4,13 +4,10 @@
 #include "engine/core/Log.h"
 #include "game/cars/C_Car.h"
 #include "game/cars/C_CarController.h"
+#include "game/core/C_Sound.h"
 #include "game/repair/RepairSceneCheck.h"
 
 namespace game {
-
-namespace {
-constexpr int kSpraySound = 8;
-}
 
 void C_Spray::OnCreate() {
     A_HoverInstrument::OnCreate();
@@ -41,7 +38,7 @@ C_Instrument* C_Spray::f_Activ(int _idInstrument) {
 
 void C_Spray::f_WorkParticle(bool _activ) {
     if (mp_emission) mp_emission->enabled = _activ;
-    f_WorkSound(_activ, kSpraySound);
+    f_WorkSound(_activ, C_Sound::kOtherSpray);
 }
 
 }  // namespace game

@@ -1,12 +1,9 @@
 #include "game/repair/surface/C_Washing.h"
 
+#include "game/core/C_Sound.h"
 #include "game/repair/RepairSceneCheck.h"
 
 namespace game {
-
-namespace {
-constexpr int kWaterSound = 22;
-}
 
 void C_Washing::OnCreate() {
     A_HoverInstrument::OnCreate();
@@ -24,7 +21,7 @@ void C_Washing::f_Init() {
 
 void C_Washing::f_Down(eng::Vec2 _clik) {
     // Looped first, so the take sound goes to the second channel.
-    f_WorkSound(true, kWaterSound);
+    f_WorkSound(true, C_Sound::kOtherWater);
     A_HoverInstrument::f_Down(_clik);
     f_Water(true);
 }
@@ -32,12 +29,12 @@ void C_Washing::f_Down(eng::Vec2 _clik) {
 void C_Washing::f_Drag(eng::Vec2 _pos) {
     A_HoverInstrument::f_Drag(_pos);
     // Asked every frame it runs, so it starts once the channel is free.
-    f_WorkSound(true, kWaterSound);
+    f_WorkSound(true, C_Sound::kOtherWater);
 }
 
 void C_Washing::f_Up() {
     A_HoverInstrument::f_Up();
-    f_WorkSound(false, kWaterSound);
+    f_WorkSound(false, C_Sound::kOtherWater);
     f_Water(false);
 }
 

@@ -1,12 +1,9 @@
 #include "game/repair/surface/C_Welding.h"
 
+#include "game/core/C_Sound.h"
 #include "game/repair/RepairSceneCheck.h"
 
 namespace game {
-
-namespace {
-constexpr int kWeldingSound = 12;
-}
 
 void C_Welding::OnCreate() {
     A_HoverInstrument::OnCreate();
@@ -26,7 +23,7 @@ void C_Welding::f_Help(bool /*_activ*/) {}
 void C_Welding::f_WorkParticle(bool _activ) {
     if (mp_lightEmission) mp_lightEmission->enabled = _activ;
     if (mp_starEmission) mp_starEmission->enabled = _activ;
-    f_WorkSound(_activ, kWeldingSound);
+    f_WorkSound(_activ, C_Sound::kOtherWelding);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/cars/C_Car.h"
 #include "game/cars/C_CarController.h"
 #include "game/core/C_Particle.h"
+#include "game/core/WithThis.h"
 #include "game/repair/RepairSceneCheck.h"
 
 namespace game {
@@ -82,7 +83,8 @@ bool C_Wheel::f_Work() {
 }
 
 C_Wheel* C_Wheel::f_StartWork() {
-    if (C_Particle::mc_this) C_Particle::mc_this->f_SetParticle(transform().position().xy());
+    WithThis<C_Particle>(
+        [&](C_Particle& particle) { particle.f_SetParticle(transform().position().xy()); });
     return this;
 }
 

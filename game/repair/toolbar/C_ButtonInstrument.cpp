@@ -3,14 +3,11 @@
 #include "game/core/C_Sound.h"
 #include "game/core/C_UI.h"
 #include "game/core/C_Variable.h"
+#include "game/core/WithThis.h"
 #include "game/repair/base/ToolMotion.h"
 #include "game/repair/toolbar/C_ButtonInstrumentController.h"
 
 namespace game {
-
-namespace {
-constexpr int kClikChoiseInstrument = 9;
-}
 
 void C_ButtonInstrument::Fields(eng::FieldSet<C_ButtonInstrument>& f) {
     C_Touch::Fields(f);
@@ -23,8 +20,8 @@ void C_ButtonInstrument::f_Down(eng::Vec2 /*_clik*/) {
 }
 
 eng::Sequence C_ButtonInstrument::IEClik() {
-    if (C_UI::mc_this) C_UI::mc_this->m_clik = false;
-    if (C_Sound::mc_this) C_Sound::mc_this->f_Clik(kClikChoiseInstrument);
+    WithThis<C_UI>([&](C_UI& ui) { ui.m_clik = false; });
+    WithThis<C_Sound>([&](C_Sound& sound) { sound.f_Clik(C_Sound::kClikChoiseInstrument); });
     eng::SequenceHandle press = f_AnimOffCollider(
         *this, "IEClik", 3, f_ScaleStep(mt_trans, C_Variable::f_GetCurve(1, 0.9f, 1, 0.5f)));
     co_await press;

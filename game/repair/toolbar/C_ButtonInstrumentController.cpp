@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/C_UI.h"
+#include "game/core/WithThis.h"
 #include "game/repair/toolbar/C_ButtonInstrument.h"
 #include "game/repair/toolbar/C_InstrumentController.h"
 
@@ -60,7 +61,7 @@ void C_ButtonInstrumentController::f_Clik(E_Instrument _enumInstrument, E_Game _
         return;
     }
     eng::Log::Error("C_ButtonInstrumentController: f_Clik: ERROR : no tool controller");
-    if (C_UI::mc_this) C_UI::mc_this->m_clik = true;
+    WithThis<C_UI>([&](C_UI& ui) { ui.m_clik = true; });
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/core/A_Level.h"
 #include "game/core/C_GameMananger.h"
 #include "game/core/C_UI.h"
+#include "game/core/WithThis.h"
 #include "game/repair/RepairSceneCheck.h"
 #include "game/repair/base/C_Instrument.h"
 #include "game/repair/base/E_Instrument.h"
@@ -113,7 +114,7 @@ eng::Sequence C_InstrumentController::IEActivButton() {
 }
 
 void C_InstrumentController::f_OpenGate() {
-    if (C_UI::mc_this) C_UI::mc_this->m_clik = true;
+    WithThis<C_UI>([&](C_UI& ui) { ui.m_clik = true; });
 }
 
 void C_InstrumentController::f_ChoiseInstrument(int _idInstrument, E_Game _enum) {
@@ -134,7 +135,7 @@ void C_InstrumentController::f_ChoiseInstrument(int _idInstrument, E_Game _enum)
         f_OpenGate();
         return;
     }
-    if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(false, C_UI::kSlotBackMeny);
+    WithThis<C_UI>([&](C_UI& ui) { ui.f_ActivButton(false, C_UI::kSlotBackMeny); });
     f_DiactivButton();
     StartSequence(IEActivInstrument(index), "IEActivInstrument");
 }
@@ -149,7 +150,7 @@ eng::Sequence C_InstrumentController::IEActivInstrument(int _idInstrument) {
         }
     }
     co_await eng::WaitSeconds{0.2f};
-    if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(true, C_UI::kSlotBackGarage);
+    WithThis<C_UI>([&](C_UI& ui) { ui.f_ActivButton(true, C_UI::kSlotBackGarage); });
     c_usedInstrument = l_usedInstrument[static_cast<size_t>(slot)]->f_Activ(slot);
     f_OpenGate();
 }

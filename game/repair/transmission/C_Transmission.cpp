@@ -5,6 +5,7 @@
 #include "game/core/C_Help.h"
 #include "game/core/C_Particle.h"
 #include "game/core/C_UI.h"
+#include "game/core/WithThis.h"
 #include "game/repair/RepairSceneCheck.h"
 #include "game/repair/toolbar/C_InstrumentController.h"
 #include "game/repair/transmission/C_TransmissionProblem.h"
@@ -54,7 +55,7 @@ void C_Transmission::f_Init() {
 
 void C_Transmission::f_ActivProblem(bool /*_activ*/) {
     if (m_done) return;
-    if (C_Help::mc_this) C_Help::mc_this->f_SetDiactiv();
+    WithThis<C_Help>([&](C_Help& help) { help.f_SetDiactiv(); });
     f_SetBG(false);
     f_SetPart(false);
     f_OffOnCollider(false);
@@ -63,17 +64,19 @@ void C_Transmission::f_ActivProblem(bool /*_activ*/) {
 C_Instrument* C_Transmission::f_Activ(int _idInstrument) {
     m_idInstrument = _idInstrument;
     f_OffOnCollider(true);
-    if (C_Help::mc_this) C_Help::mc_this->f_SetHelp(mt_trans->position().xy(), m_helpRadius);
+    WithThis<C_Help>(
+        [&](C_Help& help) { help.f_SetHelp(mt_trans->position().xy(), m_helpRadius); });
     return this;
 }
 
 void C_Transmission::f_Down(eng::Vec2 /*_clik*/) {
-    if (C_Help::mc_this) C_Help::mc_this->f_SetDiactiv();
-    if (C_Particle::mc_this) C_Particle::mc_this->f_SetParticle(mt_trans->position().xy());
+    WithThis<C_Help>([&](C_Help& help) { help.f_SetDiactiv(); });
+    WithThis<C_Particle>(
+        [&](C_Particle& particle) { particle.f_SetParticle(mt_trans->position().xy()); });
     f_OffOnCollider(false);
     // Nothing may be pressed while the screen fades: the back button would
     // put the tool away and the close-up would still open over the bar.
-    if (C_UI::mc_this) C_UI::mc_this->m_clik = false;
+    WithThis<C_UI>([&](C_UI& ui) { ui.m_clik = false; });
     f_Fade(&C_Transmission::f_ActivBG);
 }
 
@@ -101,7 +104,7 @@ void C_Transmission::f_Done() {
     } else {
         eng::Log::Error("C_Transmission: f_Done: ERROR : no tool controller to report '" +
                         gameObject().Path() + "' to");
-        if (C_UI::mc_this) C_UI::mc_this->m_clik = true;
+        WithThis<C_UI>([&](C_UI& ui) { ui.m_clik = true; });
     }
 }
 

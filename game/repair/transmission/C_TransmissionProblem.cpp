@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/core/C_Sound.h"
 #include "game/core/C_UI.h"
+#include "game/core/WithThis.h"
 #include "game/repair/RepairSceneCheck.h"
 #include "game/repair/transmission/C_Transmission.h"
 #include "game/repair/transmission/C_WireTransmissionMuve.h"
@@ -16,7 +17,6 @@
 namespace game {
 
 namespace {
-constexpr int kShiftSound = 21;      // "Sound/Other/Transmission"
 constexpr float kShiftSpeed = 1.5f;  // 2/3 s a path
 constexpr float kKnobZ = -0.5f;
 }  // namespace
@@ -41,7 +41,7 @@ void C_TransmissionProblem::OnCreate() {
 }
 
 void C_TransmissionProblem::f_Gate(bool _open) {
-    if (C_UI::mc_this) C_UI::mc_this->m_clik = _open;
+    WithThis<C_UI>([&](C_UI& ui) { ui.m_clik = _open; });
 }
 
 void C_TransmissionProblem::f_MuveTrans(float _x, float _y) {
@@ -93,7 +93,8 @@ bool C_TransmissionProblem::f_Work() {
 eng::Sequence C_TransmissionProblem::IEWorkTransmission() {
     f_Gate(false);
     co_await eng::WaitSeconds{0.2f};
-    if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(kShiftSound, true);
+    WithThis<C_Sound>(
+        [&](C_Sound& sound) { sound.f_OtherSound(C_Sound::kOtherTransmission, true); });
     float step = 0;
     while (true) {
         eng::Vec2 at;
@@ -102,7 +103,8 @@ eng::Sequence C_TransmissionProblem::IEWorkTransmission() {
         co_await eng::WaitFrame{};
         step += kShiftSpeed * eng::Time::deltaTime();
     }
-    if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(kShiftSound, true);
+    WithThis<C_Sound>(
+        [&](C_Sound& sound) { sound.f_OtherSound(C_Sound::kOtherTransmission, true); });
     f_Gate(true);
     if (++m_count < kWires) co_return;
     co_await eng::WaitSeconds{0.5f};

@@ -1,6 +1,7 @@
 #include "game/repair/transmission/C_WireTransmissionTarget.h"
 
 #include "game/core/C_Particle.h"
+#include "game/core/WithThis.h"
 #include "game/repair/RepairSceneCheck.h"
 #include "game/repair/base/ToolMotion.h"
 
@@ -30,7 +31,8 @@ void C_WireTransmissionTarget::f_ActivTarget(bool _activ) {
 
 void C_WireTransmissionTarget::f_Used() {
     f_ActivTarget(false);
-    if (C_Particle::mc_this) C_Particle::mc_this->f_SetParticle(transform().position().xy());
+    WithThis<C_Particle>(
+        [&](C_Particle& particle) { particle.f_SetParticle(transform().position().xy()); });
     if (mg_wire) mg_wire->SetActive(true);
     f_SetAlpha(1);
 }

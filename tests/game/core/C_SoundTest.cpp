@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "game/core/C_Sound.h"
 #include "game/support/GameScene.h"
 
@@ -49,6 +50,62 @@ TEST(C_Sound, EveryTableEntryWithAPathHasItsOwnClip) {
     g.sound->f_Clik(4);
     EXPECT_EQ(Playing(g.sound->ma_clik), "");
     EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
+}
+
+// The names callers use must point at the clips they are named after: a name
+// added, dropped or moved in the middle of a table shifts every later one.
+TEST(C_Sound, NamesPointAtTheirClips) {
+    const std::pair<int, std::string_view> music[] = {
+        {C_Sound::kMusicStart, "Sound/BG/Start"},
+        {C_Sound::kMusicGarage0, "Sound/BG/Garage_0"},
+        {C_Sound::kMusicGarage3, "Sound/BG/Garage_3"},
+        {C_Sound::kMusicRace, "Sound/BG/Race"},
+    };
+    const std::pair<int, std::string_view> clik[] = {
+        {C_Sound::kClikArrow, "Sound/Clik/Arrow"},
+        {C_Sound::kClikBuyCar, "Sound/Clik/BuyCar"},
+        {C_Sound::kClikChoise, "Sound/Clik/Choise"},
+        {C_Sound::kClikQuit, "Sound/Clik/Quit"},
+        {C_Sound::kClikRate, "Sound/Clik/Rate"},
+        {C_Sound::kClikButtonBack, "Sound/Clik/ButtonBack"},
+        {C_Sound::kClikChoiseInstrument, "Sound/Clik/ChoiseInstrument"},
+        {C_Sound::kClikWheel, "Sound/Clik/Wheel"},
+    };
+    const std::pair<int, std::string_view> other[] = {
+        {C_Sound::kOtherParticleCar, "Sound/Other/ParticleCar"},
+        {C_Sound::kOtherTakeItems, "Sound/Other/TakeItems"},
+        {C_Sound::kOtherButtonActiv, "Sound/Other/ButtonActiv"},
+        {C_Sound::kOtherPathches, "Sound/Other/Pathches"},
+        {C_Sound::kOtherSpray, "Sound/Other/Spray"},
+        {C_Sound::kOtherNeedle, "Sound/Other/Needle"},
+        {C_Sound::kOtherSealant, "Sound/Other/Sealant"},
+        {C_Sound::kOtherRengenWork, "Sound/Other/RengenWork"},
+        {C_Sound::kOtherKey0, "Sound/Other/Key_0"},
+        {C_Sound::kOtherKey1, "Sound/Other/Key_1"},
+        {C_Sound::kOtherGears, "Sound/Other/Gears"},
+        {C_Sound::kOtherRoadMuveMedium, "Sound/Road/MuveMedium"},
+        {C_Sound::kOtherRoadCoint, "Sound/Road/Coint"},
+        {C_Sound::kOtherRoadFuel, "Sound/Road/Fuel"},
+        {C_Sound::kOtherRoadMuveUp, "Sound/Road/MuveUp"},
+        {C_Sound::kOtherRoadWin, "Sound/Road/Win"},
+    };
+    for (const auto& [id, path] : music)
+        EXPECT_EQ(C_Sound::kMusicPaths.at(id), path);
+    for (const auto& [id, path] : clik)
+        EXPECT_EQ(C_Sound::kClikPaths.at(id), path);
+    for (const auto& [id, path] : other)
+        EXPECT_EQ(C_Sound::kOtherPaths.at(id), path);
+    EXPECT_EQ(C_Sound::kOtherCount, static_cast<int>(std::size(C_Sound::kOtherPaths)));
+}
+
+// Every garage tune is drawn, and nothing outside them.
+TEST(C_Sound, GarageMusicDrawsEachGarageTune) {
+    eng::Random random(7);
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i)
+        drawn.insert(C_Sound::f_GarageMusic(random));
+    EXPECT_EQ(drawn, (std::set<int>{C_Sound::kMusicGarage0, C_Sound::kMusicGarage1,
+                                    C_Sound::kMusicGarage2, C_Sound::kMusicGarage3}));
 }
 
 TEST(C_Sound, Channels) {

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/core/C_GameMananger.h"
 #include "game/core/C_Help.h"
 #include "game/core/C_TouchController.h"
 #include "game/core/C_UI.h"
@@ -19,7 +20,7 @@ namespace {
 
 using testing_support::RepairScene;
 
-constexpr int kGarage = 1;
+constexpr int kGarage = game::C_GameMananger::kLevelGarage;
 
 eng::Vec2 RestPlace(const game::C_Instrument& tool) {
     return tool.mt_trans->parent()->TransformPoint(game::C_Instrument::kRestPlace).xy();

@@ -15,7 +15,7 @@ namespace {
 
 using testing_support::RepairScene;
 
-constexpr int kBottom = 4;
+constexpr int kBottom = game::C_GameMananger::kLevelBottom;
 
 struct Frame {
     float carX;

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/core/C_GameMananger.h"
 #include "game/repair/RepairScene.h"
 #include "game/repair/base/C_Instrument.h"
 #include "game/repair/base/C_Problem.h"
@@ -14,7 +15,7 @@ namespace {
 
 using testing_support::RepairScene;
 
-constexpr int kSalon = 2;
+constexpr int kSalon = game::C_GameMananger::kLevelSalon;
 
 TEST(C_MG_Salon, ShowsOnlyTheDrawnInteriorAndItsFaults) {
     RepairScene g;

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/C_Button.h"
+#include "game/core/C_GameMananger.h"
 #include "game/core/C_Particle.h"
 #include "game/core/C_TouchController.h"
 #include "game/core/C_UI.h"
@@ -18,7 +19,7 @@ namespace {
 
 using testing_support::SurfaceScene;
 
-constexpr int kSalon = 2;
+constexpr int kSalon = game::C_GameMananger::kLevelSalon;
 
 struct WheelScene : SurfaceScene {
     WheelScene()

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/C_Button.h"
+#include "game/core/C_GameMananger.h"
 #include "game/core/C_UI.h"
 #include "game/repair/surface/C_Hammer.h"
 #include "game/repair/surface/C_HammerProblem.h"
@@ -13,7 +14,7 @@ namespace {
 
 using testing_support::SurfaceScene;
 
-constexpr int kGarage = 1;
+constexpr int kGarage = game::C_GameMananger::kLevelGarage;
 constexpr eng::Vec2 kNowhere{-1.2f, 0.6f};
 
 // Counts the hammer's knocks: each shows the working point afresh, which

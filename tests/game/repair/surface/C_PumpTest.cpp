@@ -4,6 +4,7 @@
 #include "game/cars/C_Car.h"
 #include "game/cars/C_CarController.h"
 #include "game/core/C_Button.h"
+#include "game/core/C_GameMananger.h"
 #include "game/core/C_Help.h"
 #include "game/core/C_Particle.h"
 #include "game/core/C_UI.h"
@@ -23,7 +24,7 @@ namespace {
 
 using testing_support::SurfaceScene;
 
-constexpr int kGarage = 1;
+constexpr int kGarage = game::C_GameMananger::kLevelGarage;
 
 struct PumpScene : SurfaceScene {
     PumpScene()

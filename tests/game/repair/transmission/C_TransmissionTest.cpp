@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "game/core/C_Fader.h"
+#include "game/core/C_GameMananger.h"
 #include "game/core/C_Help.h"
 #include "game/core/C_TouchController.h"
 #include "game/core/C_UI.h"
@@ -21,8 +22,8 @@ namespace {
 
 using testing_support::SurfaceScene;
 
-constexpr int kSalon = 2;
-constexpr int kBackGarage = 6;
+constexpr int kSalon = game::C_GameMananger::kLevelSalon;
+constexpr int kBackGarage = game::C_UI::kSlotBackGarage;
 
 struct GearScene : SurfaceScene {
     GearScene()
