@@ -150,8 +150,9 @@ void Engine::Step(Clock::Ticks frameTicks) {
         s->OnRender();
     for (EngineSystem* s : systems_)
         s->OnFrameEnd();
-    // Whatever the game wrote this frame is on disk before the next one.
-    prefs_.SaveIfDirty();
+    // Whatever the game wrote this frame is on disk before the next one (a
+    // failing disk is retried at growing intervals instead).
+    prefs_.SaveIfDue(clock_.Time());
     if (platform_->quitRequested()) quitRequested_ = true;
     inFrame_ = false;
 }

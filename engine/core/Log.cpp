@@ -51,6 +51,18 @@ const char* Log::LevelName(LogLevel level) {
     return "?";
 }
 
+std::string Log::Clip(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return std::string(text);
+    static constexpr std::string_view kNote = "... (cut)";
+    size_t keep = maxBytes > kNote.size() ? maxBytes - kNote.size() : 0;
+    // Never end inside a UTF-8 sequence.
+    while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80)
+        --keep;
+    std::string out(text.substr(0, keep));
+    out += kNote.substr(0, maxBytes - keep);
+    return out;
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
     std::map<int, Sink> sinks;
@@ -59,11 +71,15 @@ void Log::Write(LogLevel level, std::string_view message) {
         std::lock_guard lock(s.mutex);
         if (level < s.minLevel) return;
         // One entry is one line: embedded newlines would split a diagnostic.
-        line.assign(message);
+        // Redact before the final cut so that no cut-off secret shows; the
+        // first cut only bounds the work.
+        line.assign(message.substr(0, kMaxLineBytes * 4));
         for (char& c : line) {
             if (c == '\n' || c == '\r') c = ' ';
         }
         line = RedactLocked(s, std::move(line));
+        if (line.size() > kMaxLineBytes || message.size() > kMaxLineBytes * 4)
+            line = Clip(line, kMaxLineBytes);
         if (s.toStderr) {
             std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.c_str());
         }

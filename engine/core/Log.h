@@ -40,6 +40,13 @@ public:
     static void RemoveSink(int id);
 
     static const char* LevelName(LogLevel level);
+
+    // Longest line any sink sees; the rest is cut (a reply or a parser's
+    // message can carry megabytes of outside text).
+    static constexpr size_t kMaxLineBytes = 4096;
+    // `text` cut to at most `maxBytes` bytes on a UTF-8 boundary, with a note
+    // of how much was cut.
+    static std::string Clip(std::string_view text, size_t maxBytes);
 };
 
 // Collects every line written while it lives (thread-safe).

@@ -170,12 +170,16 @@ InputScriptResult ParseInputScript(std::string_view text) {
 }
 
 std::string FormatTouchEvent(const TouchEvent& event) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, "%lld %d %s %.2f %.2f", static_cast<long long>(event.frame),
-                  event.touch.fingerId, TouchPhaseName(event.touch.phase),
-                  static_cast<double>(event.touch.position.x),
-                  static_cast<double>(event.touch.position.y));
-    return buf;
+    // Shortest text that reads back as the same float, so a recording
+    // replays exactly what was recorded.
+    auto number = [](float v) {
+        char buf[32];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+        return ec == std::errc() ? std::string(buf, end) : std::string("0");
+    };
+    return std::to_string(event.frame) + ' ' + std::to_string(event.touch.fingerId) + ' ' +
+           TouchPhaseName(event.touch.phase) + ' ' + number(event.touch.position.x) + ' ' +
+           number(event.touch.position.y);
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/Platform.h"
@@ -62,13 +63,13 @@ int RunApplication(int argc, char** argv, ApplicationDef def) {
 
     std::vector<TouchEvent> script;
     if (!opt.inputFile.empty()) {
-        auto text = Resources::ReadFile(opt.inputFile);
-        if (!text) {
-            std::fprintf(stderr, "%s: cannot read input script %s\n", def.name.c_str(),
-                         opt.inputFile.c_str());
+        FileText text = FileText::Read(opt.inputFile);
+        if (!text.ok()) {
+            std::fprintf(stderr, "%s: cannot read input script %s: %s\n", def.name.c_str(),
+                         opt.inputFile.c_str(), text.error.c_str());
             return 2;
         }
-        InputScriptResult parsed = ParseInputScript(*text);
+        InputScriptResult parsed = ParseInputScript(text.text);
         if (!parsed.ok) {
             std::fprintf(stderr, "%s: %s: %s\n", def.name.c_str(), opt.inputFile.c_str(),
                          parsed.error.c_str());

@@ -1,5 +1,6 @@
 #include "engine/scene/Resources.h"
 
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 
 #include <fstream>
@@ -66,11 +67,9 @@ std::optional<fs::path> Resources::Resolve(std::string_view path, ResourceKind k
 }
 
 std::optional<std::string> Resources::ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    FileText read = FileText::Read(file);
+    if (!read.ok()) return std::nullopt;
+    return std::move(read.text);
 }
 
 std::optional<nlohmann::json> Resources::ReadJsonFile(const fs::path& file) {

@@ -71,7 +71,6 @@ int dbLocal::_sessionPeriod() const {
 
 void dbLocal::_sessionPeriod(int value) {
     m_prefs.SetInt(mk_sessionPeriod, std::max(value, 10));
-    m_prefs.Save();
 }
 
 int dbLocal::_videoVolume() const {
@@ -80,31 +79,25 @@ int dbLocal::_videoVolume() const {
 
 void dbLocal::_videoVolume(int value) {
     m_prefs.SetInt(mk_videoVolume, value);
-    m_prefs.Save();
 }
 
 std::string dbLocal::_domenUrlClick() const {
     return m_prefs.GetString(mk_domenUrlClick, "");
 }
 void dbLocal::_domenUrlClick(const std::string& value) {
-    SetStringAndSave(mk_domenUrlClick, value);
+    m_prefs.SetString(mk_domenUrlClick, value);
 }
 std::string dbLocal::_domenUrlImage() const {
     return m_prefs.GetString(mk_domenUrlImage, "");
 }
 void dbLocal::_domenUrlImage(const std::string& value) {
-    SetStringAndSave(mk_domenUrlImage, value);
+    m_prefs.SetString(mk_domenUrlImage, value);
 }
 std::string dbLocal::_domenUrlVideo() const {
     return m_prefs.GetString(mk_domenUrlVideo, "");
 }
 void dbLocal::_domenUrlVideo(const std::string& value) {
-    SetStringAndSave(mk_domenUrlVideo, value);
-}
-
-void dbLocal::SetStringAndSave(std::string_view key, const std::string& value) {
-    m_prefs.SetString(key, value);
-    m_prefs.Save();
+    m_prefs.SetString(mk_domenUrlVideo, value);
 }
 
 std::string dbLocal::ScenarioRulesKey(EAdUnitType::E type) {
@@ -118,7 +111,6 @@ std::string dbLocal::GetScenarioRules(EAdUnitType::E type) const {
 void dbLocal::SetScenarioRules(EAdUnitType::E type, std::string_view rules) {
     if (rules.empty()) return;
     m_prefs.SetString(ScenarioRulesKey(type), rules);
-    m_prefs.Save();
 }
 
 void dbLocal::WriteRewardData(int countPerDayMax, int countShowing24,
@@ -131,7 +123,6 @@ void dbLocal::WriteRewardData(int countPerDayMax, int countShowing24,
 void dbLocal::SetRewardData(int _countPerDayMax, int _rewardCountShowing24,
                             std::int64_t _rewardNextShowAvailable) {
     WriteRewardData(_countPerDayMax, _rewardCountShowing24, _rewardNextShowAvailable);
-    m_prefs.Save();
 }
 
 bool dbLocal::_isRewardAvailable() const {

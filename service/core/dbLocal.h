@@ -12,7 +12,9 @@ class Prefs;
 namespace service {
 
 // The local store: a thin typed layer over the engine's preferences store.
-// Its construction writes the defaults once per install (first run).
+// Its construction writes the defaults once per install (first run) and saves
+// them at once. The setters that save write to the store, and the engine puts
+// it on disk at the end of the frame: one write for a whole server reply.
 class dbLocal final : public IdbLocal {
 public:
     // Preferences keys; the texts are part of the stored format.
@@ -65,7 +67,8 @@ public:
     bool _isRewardAvailable() const override;
     int _isRewardTimeOk() const override;
 
-    // Writes the queue text of one ad type and saves; an empty text is ignored.
+    // Writes the queue text of one ad type (saved at the end of the frame); an
+    // empty text is ignored.
     void SetScenarioRules(EAdUnitType::E type, std::string_view rules);
 
     static std::string ScenarioRulesKey(EAdUnitType::E type);
@@ -73,7 +76,6 @@ public:
 private:
     void WriteDefaults();
     void WriteRewardData(int countPerDayMax, int countShowing24, std::int64_t nextShowAvailable);
-    void SetStringAndSave(std::string_view key, const std::string& value);
 
     static IdbLocal* mi_this;
 

@@ -100,10 +100,14 @@ TEST(InputScript, ParsesAndRejectsLinesByNumber) {
     ASSERT_EQ(ok.events.size(), 4u);
     EXPECT_EQ(ok.events[1].touch.position.x, 101.5f);
     EXPECT_EQ(ok.events[3].touch.phase, eng::TouchPhase::Canceled);
-    // A recorded line parses back to the same event.
-    auto again = eng::ParseInputScript(eng::FormatTouchEvent(ok.events[1]));
-    ASSERT_TRUE(again.ok);
-    EXPECT_EQ(again.events[0], ok.events[1]);
+    // A recorded line parses back to the same event, to the last bit.
+    for (float x : {101.5f, 0.125f, 1.0f / 3.0f, 1e-7f, -2.5e30f}) {
+        eng::TouchEvent e = ok.events[1];
+        e.touch.position.x = x;
+        auto again = eng::ParseInputScript(eng::FormatTouchEvent(e));
+        ASSERT_TRUE(again.ok) << eng::FormatTouchEvent(e);
+        EXPECT_EQ(again.events[0], e) << eng::FormatTouchEvent(e);
+    }
 
     struct Bad {
         const char* text;

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -47,53 +49,223 @@ TEST(Prefs, ValuesSurviveASaveAndReload) {
     EXPECT_FALSE(q.HasKey("Coint"));
 }
 
-TEST(Prefs, ParseRejectsAnythingButIntsAndStrings) {
-    const char* bad[] = {"",
-                         "nul",
-                         "[1]",
-                         "{\"a\": 1.5}",
-                         "{\"a\": true}",
-                         "{\"a\": null}",
-                         "{\"a\": {}}",
-                         "{\"a\": 2147483648}",
-                         "{\"a\": 1",
-                         "\"str\""};
-    for (const char* text : bad) {
-        std::map<std::string, eng::Prefs::Value, std::less<>> out;
-        std::string error;
-        EXPECT_FALSE(eng::Prefs::Parse(text, out, error)) << text;
-        EXPECT_FALSE(error.empty());
-        EXPECT_TRUE(out.empty());
+using Map = eng::Prefs::Map;
+
+TEST(Prefs, ParseKeepsEveryEntryItCanRead) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    struct Case {
+        std::string text;
+        Map values;
+        std::vector<std::string> badKeys;  // named in the problems, in order
+        bool broken;                       // not a whole JSON object
+    };
+    const Case cases[] = {
+        {R"({ "a" : -5 , "b":"\u00e9" })", {{"a", -5}, {"b", "\xC3\xA9"}}, {}, false},
+        {"{}", {}, {}, false},
+        {R"({"Car_1":1,"Coint":1e30})", {{"Car_1", 1}}, {"Coint"}, false},
+        {R"({"f":1.5,"t":true,"n":null,"b":2})", {{"b", 2}}, {"f", "t", "n"}, false},
+        {R"({"o":{"x":[1,{"y":"}]"}]},"a":[1,2],"b":"x"})", {{"b", "x"}}, {"o", "a"}, false},
+        {R"({"big":2147483648,"huge":99999999999999999999999,"min":-2147483648})",
+         {{"min", std::numeric_limits<std::int32_t>::min()}},
+         {"big", "huge"},
+         false},
+        {"{\"u\":\"\xFF\",\"esc\":\"bad \\q\",\"ok\":\"fine\"}",
+         {{"ok", "fine"}},
+         {"u", "esc"},
+         false},
+        {"{\"\xFF\":1,\"b\":2}", {{"b", 2}}, {"at byte"}, false},
+        {"{\"d\":" + deep + ",\"b\":2}", {{"b", 2}}, {"d"}, false},
+        // A later bad duplicate does not leave the earlier value standing.
+        {R"({"a":1,"a":true})", {}, {"a"}, false},
+        // Entries before a break are kept.
+        {R"({"a":1,"b":2)", {{"a", 1}, {"b", 2}}, {}, true},
+        {R"({"a":1,"b":)", {{"a", 1}}, {}, true},
+        {R"({"a":1} trailing)", {{"a", 1}}, {}, true},
+        {R"({"a" 1})", {}, {}, true},
+        {"", {}, {}, true},
+        {"[1]", {}, {}, true},
+        {"\"str\"", {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        eng::Prefs::ParseResult r = eng::Prefs::Parse(c.text);
+        EXPECT_EQ(r.values, c.values);
+        EXPECT_EQ(!r.error.empty(), c.broken) << r.error;
+        ASSERT_EQ(r.problems.size(), c.badKeys.size());
+        for (size_t i = 0; i < c.badKeys.size(); ++i)
+            EXPECT_NE(r.problems[i].find(c.badKeys[i]), std::string::npos) << r.problems[i];
     }
 }
 
-TEST(Prefs, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
-    TempDir dir;
-    dir.Write("prefs.json", "{\"Coint\": 5, oops");
-    eng::LogCapture log;
-    eng::Prefs p(dir.path());
-    EXPECT_FALSE(p.Load());
-    EXPECT_EQ(p.size(), 0u);
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "kept as prefs.json.corrupt-"));
+int CountAsides(const fs::path& dir) {
     int asides = 0;
+    for (const auto& entry : fs::directory_iterator(dir))
+        asides += entry.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0;
+    return asides;
+}
+
+TEST(Prefs, ADamagedFileKeepsItsReadableKeysAndIsKeptAside) {
+    TempDir dir;
+    const std::string damaged = R"({"Car_1":1,"Coint":1e30,"Name":"Ann"})";
+    dir.Write("prefs.json", damaged);
+    eng::LogCapture log;
+    {
+        TestEngine e({.dataDir = dir.path()});
+        EXPECT_EQ(e->prefs().GetInt("Car_1"), 1);
+        EXPECT_EQ(e->prefs().GetString("Name"), "Ann");
+        EXPECT_EQ(e->prefs().GetInt("Coint", 7), 7);
+        EXPECT_EQ(log.Count("'Coint'"), 1);
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "kept as prefs.json.corrupt-"));
+        // The repaired store is on disk after the first frame, even though
+        // nothing was written.
+        e.Step();
+        eng::Prefs disk(dir.path());
+        EXPECT_TRUE(disk.Load());
+        EXPECT_EQ(disk.GetInt("Car_1"), 1);
+        EXPECT_FALSE(disk.HasKey("Coint"));
+    }
+    ASSERT_EQ(CountAsides(dir.path()), 1);
     for (const auto& entry : fs::directory_iterator(dir.path())) {
         if (entry.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0) {
-            ++asides;
-            EXPECT_EQ(Read(entry.path()), "{\"Coint\": 5, oops");
+            EXPECT_EQ(Read(entry.path()), damaged);
         }
     }
-    EXPECT_EQ(asides, 1);
-    // A second corrupt file does not overwrite the first one kept aside.
-    p.SetInt("x", 1);
-    p.Save();
+    // A second damaged file does not overwrite the first one kept aside.
     dir.Write("prefs.json", "garbage");
     eng::Prefs again(dir.path());
-    again.Load();
-    asides = 0;
-    for (const auto& entry : fs::directory_iterator(dir.path())) {
-        asides += entry.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0;
+    EXPECT_FALSE(again.Load());
+    EXPECT_EQ(again.size(), 0u);
+    EXPECT_EQ(CountAsides(dir.path()), 2);
+}
+
+// A file that is there but cannot be read is not damaged: it is neither kept
+// aside nor replaced, and the next start reads it again.
+TEST(Prefs, AnUnreadableFileIsNeverSavedOver) {
+    struct Case {
+        const char* name;
+        std::function<bool(const fs::path&)> make;  // false: cannot be set up here
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& f) { return fs::create_directory(f); }},
+        {"a symlink loop",
+         [](const fs::path& f) {
+             fs::create_symlink(f.filename(), f);
+             return true;
+         }},
+        {"no read permission",
+         [](const fs::path& f) {
+             std::ofstream(f) << R"({"Coint": 5})";
+             fs::permissions(f, fs::perms::none);
+             return ::geteuid() != 0;  // root reads it anyway
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path file = dir / "prefs.json";
+        if (!c.make(file)) continue;
+        eng::LogCapture log;
+        {
+            TestEngine e({.dataDir = dir.path()});
+            EXPECT_TRUE(e->prefs().unreadable());
+            e->prefs().SetInt("Coint", 9);  // play goes on in memory
+            e.Steps(3);
+            EXPECT_EQ(e->prefs().GetInt("Coint"), 9);
+            e->SetPaused(true);
+        }
+        EXPECT_EQ(log.Count("cannot be read"), 1);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file)));
+        EXPECT_EQ(CountAsides(dir.path()), 0);
+        EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+        // Repaired by hand, the next start reads it.
+        fs::remove_all(file);
+        dir.Write("prefs.json", R"({"Coint": 5})");
+        eng::Prefs next(dir.path());
+        EXPECT_TRUE(next.Load());
+        EXPECT_EQ(next.GetInt("Coint"), 5);
     }
-    EXPECT_EQ(asides, 2);
+}
+
+// Failed saves are retried at growing intervals, logged once until one
+// succeeds, and nothing written meanwhile is lost.
+TEST(Prefs, FailingSavesBackOffAndKeepTheProgress) {
+    struct Case {
+        const char* name;
+        std::function<bool(const TempDir&)> breakIt;  // false: cannot be set up here
+        std::function<void(const TempDir&)> mend;
+    };
+    const auto link = [](const TempDir& d) {
+        // A failed save removes its temporary file, and so the link.
+        if (!fs::exists(fs::symlink_status(d / "data/prefs.json.tmp")))
+            fs::create_symlink("/dev/full", d / "data/prefs.json.tmp");
+    };
+    const Case cases[] = {
+        {"the temporary file is a folder",
+         [](const TempDir& d) { return fs::create_directories(d / "data/prefs.json.tmp"); },
+         [](const TempDir& d) { fs::remove(d / "data/prefs.json.tmp"); }},
+        {"the data path is a file",
+         [](const TempDir& d) {
+             d.Write("data", "a file");
+             return true;
+         },
+         [](const TempDir& d) { fs::remove(d / "data"); }},
+        {"a full disk",
+         [](const TempDir& d) {
+             fs::create_directories(d / "data");
+             return fs::exists("/dev/full");
+         },
+         [](const TempDir& d) { fs::remove(d / "data/prefs.json.tmp"); }},
+        {"a read-only folder",
+         [](const TempDir& d) {
+             fs::create_directories(d / "data");
+             fs::permissions(d / "data", fs::perms::owner_read | fs::perms::owner_exec);
+             return ::geteuid() != 0;  // root writes anyway
+         },
+         [](const TempDir& d) { fs::permissions(d / "data", fs::perms::owner_all); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        if (!c.breakIt(dir)) continue;
+        const bool fullDisk = std::string(c.name) == "a full disk";
+        eng::LogCapture log;
+        TestEngine e({.dataDir = dir / "data"});
+        eng::Prefs& prefs = e->prefs();
+        bool broken = true;
+        auto steps = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                if (broken && fullDisk) link(dir);
+                e.Step(0.1);
+            }
+        };
+        prefs.SetInt("Coint", 1);
+        steps(1);  // at 0 s the first save fails
+        EXPECT_EQ(prefs.failedSaves(), 1);
+        prefs.SetInt("Coint", 2);
+        steps(9);  // up to 0.9 s: not yet due
+        EXPECT_EQ(prefs.failedSaves(), 1);
+        steps(2);  // at 1 s: retried, failed again
+        EXPECT_EQ(prefs.failedSaves(), 2);
+        steps(18);  // the next wait is 2 s: up to 2.9 s nothing
+        EXPECT_EQ(prefs.failedSaves(), 2);
+        steps(2);  // at 3 s
+        EXPECT_EQ(prefs.failedSaves(), 3);
+        EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 1);
+        EXPECT_TRUE(prefs.dirty());
+        EXPECT_EQ(prefs.GetInt("Coint"), 2);
+
+        c.mend(dir);
+        broken = false;
+        steps(38);  // the 4 s wait: up to 6.9 s nothing
+        EXPECT_EQ(prefs.failedSaves(), 3);
+        steps(1);  // at 7 s it goes through
+        EXPECT_EQ(prefs.failedSaves(), 0);
+        EXPECT_FALSE(prefs.dirty());
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "again after 3 failed attempts"));
+        eng::Prefs disk(dir / "data");
+        EXPECT_TRUE(disk.Load());
+        EXPECT_EQ(disk.GetInt("Coint"), 2);
+    }
 }
 
 TEST(Prefs, TheEngineSavesAtTheEndOfAFrameThatWrote) {
@@ -152,9 +324,9 @@ TEST(Prefs, KilledDuringSavesNothingCommittedIsLost) {
             lastSaved = value;
         close(pipefd[0]);
 
-        std::map<std::string, eng::Prefs::Value, std::less<>> values;
-        std::string error;
-        ASSERT_TRUE(eng::Prefs::Parse(Read(dir / "prefs.json"), values, error)) << error;
+        eng::Prefs::ParseResult parsed = eng::Prefs::Parse(Read(dir / "prefs.json"));
+        ASSERT_TRUE(parsed.clean()) << parsed.error;
+        Map& values = parsed.values;
         int onDisk = std::get<std::int32_t>(values["counter"]);
         EXPECT_GE(onDisk, lastSaved) << "round " << round;
         EXPECT_LE(onDisk, lastSaved + 1) << "round " << round;  // at most the one in flight

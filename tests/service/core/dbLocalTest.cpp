@@ -128,6 +128,7 @@ TEST_F(dbLocalTest, RewardTimesPast2038DoNotWrap) {
     constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
     // A next-show time beyond the stored range is clamped, not wrapped.
     store().SetRewardData(3, 0, kMax + 5000);
+    engine->Step();
     EXPECT_EQ(OnDisk().GetInt("mk_rewardNextShowAvailable"), kMax);
     now = kMax - 60;
     EXPECT_EQ(store()._isRewardTimeOk(), 60);
@@ -141,22 +142,33 @@ TEST_F(dbLocalTest, RewardTimesPast2038DoNotWrap) {
     EXPECT_EQ(store()._isRewardTimeOk(), std::numeric_limits<std::int32_t>::min());
 }
 
-TEST_F(dbLocalTest, SettersSaveAndKeepTheirLimits) {
+// A server reply sets several values in one frame: they reach the disk
+// together when the engine's frame ends, not one file write per setter.
+TEST_F(dbLocalTest, SettersAreSavedAtTheEndOfTheFrameAndKeepTheirLimits) {
     StartEngine();
+    engine->Step();
+    auto& local = static_cast<dbLocal&>(store());
     store()._sessionPeriod(5);
-    EXPECT_EQ(OnDisk().GetInt("mk_sessionPeriod"), 10);
-    store()._sessionPeriod(11);
-    EXPECT_EQ(OnDisk().GetInt("mk_sessionPeriod"), 11);
     store()._domenUrlImage("https://img.example");
     store()._videoVolume(3);
-    EXPECT_EQ(OnDisk().GetString("mk_domenUrlImage"), "https://img.example");
-    EXPECT_EQ(OnDisk().GetInt("mk_videoVolume"), 3);
-
-    auto& local = static_cast<dbLocal&>(store());
-    local.SetScenarioRules(EAdUnitType::_BANNER, "");
-    EXPECT_EQ(store().GetScenarioRules(EAdUnitType::_BANNER), dbLocal::kDefaultRulesBanner);
+    store().SetRewardData(4, 1, 99);
     local.SetScenarioRules(EAdUnitType::_BANNER, R"({"A":0})");
-    EXPECT_EQ(OnDisk().GetString("mk_scenarioRules_Banner"), R"({"A":0})");
+    EXPECT_EQ(store()._sessionPeriod(), 10);
+    EXPECT_EQ(OnDisk().GetInt("mk_sessionPeriod"), 13);  // not written yet
+    EXPECT_EQ(OnDisk().GetString("mk_domenUrlImage"), "");
+    engine->Step();
+    eng::Prefs disk = OnDisk();
+    EXPECT_EQ(disk.GetInt("mk_sessionPeriod"), 10);
+    EXPECT_EQ(disk.GetString("mk_domenUrlImage"), "https://img.example");
+    EXPECT_EQ(disk.GetInt("mk_videoVolume"), 3);
+    EXPECT_EQ(disk.GetInt("mk_rewardCountPerDayMax"), 4);
+    EXPECT_EQ(disk.GetString("mk_scenarioRules_Banner"), R"({"A":0})");
+
+    store()._sessionPeriod(11);
+    engine->Step();
+    EXPECT_EQ(OnDisk().GetInt("mk_sessionPeriod"), 11);
+    local.SetScenarioRules(EAdUnitType::_BANNER, "");
+    EXPECT_EQ(store().GetScenarioRules(EAdUnitType::_BANNER), R"({"A":0})");
     // Types without a queue of their own read "" under "mk_scenarioRules_Error".
     EXPECT_EQ(store().GetScenarioRules(EAdUnitType::_ERROR), "");
 }

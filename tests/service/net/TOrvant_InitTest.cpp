@@ -34,7 +34,8 @@ TEST_F(TOrvant_InitTest, AppliesRewardLimitsGlobalSettingsAndLayoutSizes) {
     EXPECT_EQ(Of(AdLayoutSizes::_interSize()), (std::array<float, 3>{6, 7, 8}));
     // The rate block is read, never applied from the init reply.
     EXPECT_EQ(service::TRate::_QID(), -1);
-    // Written through to disk.
+    // On disk once the frame ends.
+    engine.Step();
     eng::Prefs disk(data.path());
     disk.Load();
     EXPECT_EQ(disk.GetInt("mk_sessionPeriod"), 60);
