@@ -6,8 +6,11 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace eng {
 
@@ -26,6 +29,8 @@ struct HttpClient::Transfer {
     std::string url;
     std::size_t maxReplyBytes = 0;
     bool tooBig = false;
+    long headerStatus = 0;        // status of the reply whose headers are coming
+    std::string redirectRefused;  // why a redirect was not followed
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -56,7 +61,67 @@ bool HasLineBreak(std::string_view s) {
     return s.find_first_of("\r\n") != std::string_view::npos;
 }
 
+struct UrlParts {
+    std::string scheme, host, port;
+};
+
+// Scheme, host and port (the scheme's default when none is given); nullopt
+// for a text that is not an absolute URL. `base` resolves a relative one.
+std::optional<UrlParts> SplitUrl(std::string_view url, std::string_view base = {}) {
+    CURLU* u = curl_url();
+    if (!u) return std::nullopt;
+    bool ok = true;
+    if (!base.empty())
+        ok = curl_url_set(u, CURLUPART_URL, std::string(base).c_str(), 0) == CURLUE_OK;
+    ok = ok && curl_url_set(u, CURLUPART_URL, std::string(url).c_str(), 0) == CURLUE_OK;
+    UrlParts parts;
+    auto get = [&](CURLUPart part, std::string& out, unsigned flags) {
+        char* text = nullptr;
+        if (curl_url_get(u, part, &text, flags) != CURLUE_OK) return false;
+        out = text;
+        curl_free(text);
+        return true;
+    };
+    ok = ok && get(CURLUPART_SCHEME, parts.scheme, 0) && get(CURLUPART_HOST, parts.host, 0) &&
+         get(CURLUPART_PORT, parts.port, CURLU_DEFAULT_PORT);
+    curl_url_cleanup(u);
+    if (!ok) return std::nullopt;
+    for (std::string* s : {&parts.scheme, &parts.host}) {
+        for (char& c : *s)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return parts;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           curl_strnequal(text.data(), prefix.data(), prefix.size()) != 0;
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() &&
+           (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+        s.remove_suffix(1);
+    return s;
+}
+
 }  // namespace
+
+std::string HttpClient::RedirectRefusal(HttpMethod method, long status, std::string_view from,
+                                        std::string_view to) {
+    auto a = SplitUrl(from);
+    auto b = SplitUrl(to, from);
+    if (!a || !b) return "the redirect target is not a URL";
+    if (a->scheme == "https" && b->scheme != "https")
+        return "a redirect from https to " + b->scheme;
+    // 307 and 308 repeat the method and body; 301-303 turn a POST into a GET.
+    const bool repostsForm = method == HttpMethod::Post && (status == 307 || status == 308);
+    if (repostsForm && (a->scheme != b->scheme || a->host != b->host || a->port != b->port))
+        return "a redirect that would post the form to another host (" + b->host + ")";
+    return {};
+}
 
 HttpClient::HttpClient(HttpClientDef def) : def_(std::move(def)), impl_(std::make_unique<Impl>()) {
     static std::once_flag once;
@@ -136,6 +201,37 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback callback) {
             return n;
         });
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    if (lim.maxRedirects > 0) {
+        // Each redirect is judged before curl follows it: the headers of a
+        // 3xx reply all pass here first.
+        curl_easy_setopt(
+            e, CURLOPT_HEADERFUNCTION,
+            +[](char* data, size_t size, size_t count, void* user) -> size_t {
+                auto* tr = static_cast<Transfer*>(user);
+                const size_t n = size * count;
+                std::string_view line(data, n);
+                if (StartsWithNoCase(line, "HTTP/")) {
+                    tr->headerStatus = 0;
+                    if (size_t sp = line.find(' '); sp != std::string_view::npos) {
+                        std::string_view code = line.substr(sp + 1, 3);
+                        std::from_chars(code.data(), code.data() + code.size(), tr->headerStatus);
+                    }
+                } else if (tr->headerStatus >= 300 && tr->headerStatus < 400 &&
+                           StartsWithNoCase(line, "Location:")) {
+                    const char* current = nullptr;
+                    curl_easy_getinfo(tr->easy, CURLINFO_EFFECTIVE_URL, &current);
+                    tr->redirectRefused =
+                        RedirectRefusal(tr->method, tr->headerStatus, current ? current : tr->url,
+                                        Trim(line.substr(9)));
+                    if (!tr->redirectRefused.empty()) return 0;  // aborts the transfer
+                }
+                return n;
+            });
+        curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+        // curl itself never follows https to http either.
+        if (StartsWithNoCase(t->url, "https:"))
+            curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    }
 
     bool hasExpect = false;
     for (const HttpHeader& h : request.headers) {
@@ -218,7 +314,9 @@ void HttpClient::Poll() {
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.status);
         if (result != CURLE_OK) {
             r.transportError = true;
-            if (t->tooBig || result == CURLE_FILESIZE_EXCEEDED) {
+            if (!t->redirectRefused.empty()) {
+                r.error = "redirect refused: " + t->redirectRefused;
+            } else if (t->tooBig || result == CURLE_FILESIZE_EXCEEDED) {
                 r.error = "reply larger than " + std::to_string(t->maxReplyBytes) + " bytes";
             } else {
                 r.error = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(result);

@@ -73,7 +73,8 @@ struct HttpClientDef {
 // libcurl's multi interface, which the engine polls once per frame
 // (OnFrameBegin). Completion callbacks run on the main thread during that poll,
 // never inside Send. Only http and https are spoken, also on redirects; TLS
-// peers are verified.
+// peers are verified. A redirect from https to plain http is refused, and so
+// is one that would send a POST's form again to another host (307/308).
 class HttpClient : public EngineSystem {
 public:
     using RequestId = std::uint64_t;
@@ -104,6 +105,11 @@ public:
     bool attached() const { return attached_; }
 
     const HttpClientDef& def() const { return def_; }
+
+    // Pure: why the redirect of a `method` request at `from` by a reply of
+    // `status` to `to` (absolute) must not be followed; empty when it may.
+    static std::string RedirectRefusal(HttpMethod method, long status, std::string_view from,
+                                       std::string_view to);
 
 private:
     struct Transfer;

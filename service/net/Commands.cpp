@@ -70,4 +70,8 @@ bool Commands::IsGzipReply(E command) {
     return command == _ORVANT_INIT || command == _ORVANT_SCENARIO_GET || command == _ORVANT_RESERVE;
 }
 
+std::size_t Commands::MaxReplyBytes(E command) {
+    return IsGzipReply(command) ? kMaxScenarioReplyBytes : kMaxStatusReplyBytes;
+}
+
 }  // namespace service

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace service {
@@ -34,6 +35,14 @@ struct Commands {
     static bool IsApi(E command);
     // The replies of these commands are asked for (and sent) gzip-compressed.
     static bool IsGzipReply(E command);
+
+    // The largest reply text a command can have, on the wire and after
+    // inflation: the scenario replies (init, gs, reserve) carry the ad
+    // queues, every other reply is a short status. Anything larger is not a
+    // reply of ours and is refused before it is parsed.
+    static constexpr std::size_t kMaxScenarioReplyBytes = 64u << 10;
+    static constexpr std::size_t kMaxStatusReplyBytes = 16u << 10;
+    static std::size_t MaxReplyBytes(E command);
 };
 
 }  // namespace service

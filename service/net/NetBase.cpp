@@ -141,17 +141,27 @@ void NetBase::Send(NetInfo info) {
             m_sequenceSessions = StartSend(std::move(info), false, SendKind::Session);
             return;
         default:
-            if (ml_netOthers.size() >= kQueueLimit) {
-                eng::Log::Warning(std::string("NetBase: Send: the queue is full; ") +
+            if (const std::size_t bytes = Footprint(info); !QueueHasRoom(bytes)) {
+                eng::Log::Warning(std::string("NetBase: Send: the queue is full (") +
+                                  std::to_string(ml_netOthers.size()) + " requests, " +
+                                  std::to_string(m_queueBytes) + " bytes); " +
                                   CommandName(info.me_netCommand) + " dropped");
                 return;
             }
+            m_queueBytes += Footprint(info);
             ml_netOthers.push_back(std::move(info));
             if (!m_sequenceOthers.IsRunning() && !m_sequenceSessions.IsRunning()) {
                 IsNextOthers(false);
             }
             return;
     }
+}
+
+std::size_t NetBase::Footprint(const NetInfo& info) {
+    std::size_t bytes = info.m_urlRequest.size();
+    for (const eng::FormField& f : info.ml_postParams)
+        bytes += f.name.size() + f.value.size();
+    return bytes;
 }
 
 void NetBase::IsNextOthers(bool delay) {
@@ -188,6 +198,11 @@ eng::Sequence NetBase::IESend(NetInfo info, bool delay, SendKind kind, std::uint
     request.form = info.ml_postParams;
     request.headers = {{"Accept-Encoding", gzip ? "gzip" : ""}};
     request.limits = m_settings.limits;
+    // A reply can be no larger than what the command ever answers, so a
+    // hostile or broken server cannot make us hold or parse megabytes.
+    const std::size_t bound = std::min({Commands::MaxReplyBytes(info.me_netCommand),
+                                        m_settings.maxInflatedBytes, request.limits.maxReplyBytes});
+    request.limits.maxReplyBytes = bound;
 
     PendingTransfer transfer(std::move(request));
     while (!transfer.done())
@@ -197,13 +212,13 @@ eng::Sequence NetBase::IESend(NetInfo info, bool delay, SendKind kind, std::uint
     bool success = r.ok();
     std::string text;
     if (success) {
-        if (auto decoded = DecodeReply(r.body, gzip, m_settings.maxInflatedBytes)) {
+        if (auto decoded = DecodeReply(r.body, gzip, bound)) {
             text = std::move(*decoded);
         } else {
             success = false;
             eng::Log::Error("NetBase: " + info.m_urlRequest +
                             ": the gzip reply is corrupt or inflates past " +
-                            std::to_string(m_settings.maxInflatedBytes) + " bytes");
+                            std::to_string(bound) + " bytes");
         }
     }
     Finish(info, success, text, kind, serial);
@@ -234,7 +249,10 @@ void NetBase::Finish(NetInfo& info, bool success, const std::string& text, SendK
     if (kind == SendKind::QueueHead) {
         m_sequenceOthers = {};
         if (success) {
-            if (!ml_netOthers.empty()) ml_netOthers.pop_front();
+            if (!ml_netOthers.empty()) {
+                m_queueBytes -= std::min(m_queueBytes, Footprint(ml_netOthers.front()));
+                ml_netOthers.pop_front();
+            }
             Invoke(info, text, info.m_objectExtra);
             IsNextOthers(false);
         } else {
@@ -405,6 +423,7 @@ void NetBase::LoadImageBytes(std::string _url, Dl_OnLoadImage onLoad) {
         eng::HttpRequest request;
         request.url = std::move(url);
         request.limits = limits;
+        request.limits.maxReplyBytes = std::min(limits.maxReplyBytes, kMaxImageBytes);
         PendingTransfer transfer(std::move(request));
         while (!transfer.done())
             co_await eng::WaitFrame{};

@@ -40,10 +40,16 @@ using Dl_OnLoadSprite = std::function<void(std::shared_ptr<eng::Sprite> _sprite)
 // retry and batching waits count frame time.
 class NetBase {
 public:
-    // The queue holds at most this many requests; more are dropped.
+    // The queue holds at most this many requests, and at most this many
+    // bytes of URLs and forms (reports pile up while a server is down); more
+    // are dropped.
     static constexpr std::size_t kQueueLimit = 233;
+    static constexpr std::size_t kQueueByteLimit = 256u << 10;
     static constexpr float kRetryDelaySeconds = 8.9f;
     static constexpr float kEventsPeriodSeconds = 5.5f;
+    // The largest image download (encoded bytes); images are also bounded in
+    // pixels when decoded.
+    static constexpr std::size_t kMaxImageBytes = 4u << 20;
 
     // "?id=...&token=..." appended to every API URL; "" until Init.
     static std::string _AUTH_TOKEN;
@@ -99,6 +105,13 @@ public:
 
     // State, for the builders and for tests.
     std::size_t QueueSize() const { return ml_netOthers.size(); }
+    std::size_t QueueBytes() const { return m_queueBytes; }
+    // Whether the queue takes one more request of this many bytes.
+    bool QueueHasRoom(std::size_t bytes) const {
+        return ml_netOthers.size() < kQueueLimit && m_queueBytes + bytes <= kQueueByteLimit;
+    }
+    // What a request holds in memory: its URL and form.
+    static std::size_t Footprint(const NetInfo& info);
     const std::deque<std::string>& Events() const { return ml_events; }
     bool IsSendAndWait() const { return m_isSendAndWait; }
     const std::string& EventsUrl() const { return m_urlRequestEvents; }
@@ -131,6 +144,7 @@ private:
     eng::SequenceHandle m_sequenceSessions;
     std::uint64_t m_sessionSerial = 0;  // which session send holds the slot
     std::deque<NetInfo> ml_netOthers;
+    std::size_t m_queueBytes = 0;
     eng::SequenceHandle m_sequenceOthers;
     std::string m_uID = "0";
     std::string m_urlRequestEvents;

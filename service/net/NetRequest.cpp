@@ -202,10 +202,13 @@ std::string NetRequest::CrashMessage(std::string_view _code, std::string_view _m
 void NetRequest::CrashSend(const std::string& _className, const std::string& _methodName,
                            const std::string& _code, const std::string& _messageCodeError,
                            bool isWarning) {
-    // The same bound as the queue: a full queue drops the report unbuilt.
-    if (QueueSize() >= kQueueLimit) return;
-    std::string details = CrashDetails(_className, _methodName, isWarning);
-    std::string message = CrashMessage(_code, _messageCodeError);
+    // A report's text comes from anywhere (a reply, a parser): cut it, so a
+    // report stays small and the queue's byte bound counts in reports.
+    std::string details =
+        eng::Log::Clip(CrashDetails(_className, _methodName, isWarning), kMaxReportBytes);
+    std::string message = eng::Log::Clip(CrashMessage(_code, _messageCodeError), kMaxReportBytes);
+    // The same bounds as the queue: a full queue drops the report unbuilt.
+    if (!QueueHasRoom(details.size() + message.size())) return;
     eng::Log::Warning("NetRequest: error report: " + details + " " + message);
     SendCrashReport(details, message);
 }

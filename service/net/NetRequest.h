@@ -36,6 +36,9 @@ struct NetRequestDef {
 // also the service layer's error reporter.
 class NetRequest final : public NetBase, public INetRequest, public INetRequestLoadSprite {
 public:
+    // An error report's details and message are each cut to this length.
+    static constexpr std::size_t kMaxReportBytes = 1024;
+
     // Makes the single instance once; later calls change nothing.
     static void Create(NetRequestDef def);
     static INetRequest* _this() { return mi_this; }

@@ -1,6 +1,9 @@
 #include "service/net/ReplyJson.h"
 
+#include "engine/core/Log.h"
 #include "service/core/CrashReports.h"
+
+#include <algorithm>
 
 #include <cmath>
 #include <limits>
@@ -22,10 +25,44 @@ I ReplyJson::WholeNumber(const nlohmann::json& field, const char* key) {
     return static_cast<I>(n);
 }
 
+int ReplyJson::Depth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 nlohmann::json ReplyJson::Object(std::string_view text) {
-    nlohmann::json j = nlohmann::json::parse(text);
-    if (!j.is_object()) throw Error("the reply is not a JSON object");
-    return j;
+    if (Depth(text) > kMaxDepth)
+        throw Error("the reply nests deeper than " + std::to_string(kMaxDepth) + " levels");
+    try {
+        nlohmann::json j = nlohmann::json::parse(text);
+        if (!j.is_object()) throw Error("the reply is not a JSON object");
+        return j;
+    } catch (const nlohmann::json::parse_error& e) {
+        // The parser's own message quotes the text it read; the place is enough.
+        throw Error("the reply is not valid JSON (at byte " + std::to_string(e.byte) + " of " +
+                    std::to_string(text.size()) + ")");
+    }
+}
+
+std::string ReplyJson::ClipError(std::string_view what) {
+    return eng::Log::Clip(what, kMaxErrorBytes);
 }
 
 const nlohmann::json* ReplyJson::Find(const nlohmann::json& o, const char* key) {

@@ -22,8 +22,16 @@ public:
         using std::runtime_error::runtime_error;
     };
 
+    // No reply of ours nests deeper; a deeper text is refused unparsed.
+    static constexpr int kMaxDepth = 32;
+    // The longest reason kept from an exception (parser messages quote the
+    // offending text).
+    static constexpr std::size_t kMaxErrorBytes = 200;
+
     // The text as a JSON object (an empty text is broken text).
     static nlohmann::json Object(std::string_view text);
+    // How deep objects and arrays nest in a JSON text (strings skipped).
+    static int Depth(std::string_view text);
 
     static void Read(const nlohmann::json& o, const char* key, int& value);
     static void Read(const nlohmann::json& o, const char* key, std::int64_t& value);
@@ -73,7 +81,7 @@ public:
             return true;
         } catch (const std::exception& e) {
             out = T{};
-            error = e.what();
+            error = ClipError(e.what());
             return false;
         }
     }
@@ -90,6 +98,7 @@ public:
 
 private:
     static void ReportUnreadable(const char* className, const std::string& error);
+    static std::string ClipError(std::string_view what);
 
     // The field, or null when it is missing or null.
     static const nlohmann::json* Find(const nlohmann::json& o, const char* key);

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Platform.h"
+#include "engine/text/Utf8.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,28 @@ TEST(Log, SecretsAndRedactorsNeverReachASink) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, "id *** and *** next");
     EXPECT_EQ(lines[1].text, "GET http://x/api?id=1&token=***");
+}
+
+TEST(Log, ALongLineIsCutAfterRedactionOnACharacterBoundary) {
+    eng::LogCapture log;
+    const size_t max = eng::Log::kMaxLineBytes;
+    eng::Log::AddSecret("s3cr3t");
+    // The secret straddles the cut: none of it may show.
+    eng::Log::Error(std::string(max - 12, 'a') + "s3cr3t" + std::string(1 << 20, 'b'));
+    // A two-byte character at the cut is not split.
+    std::string accents(max - 10, 'a');
+    for (int i = 0; i < 100; ++i)
+        accents += "\xC3\xA9";
+    eng::Log::Error(accents);
+    eng::Log::ClearRedaction();
+    auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& line : lines)
+        EXPECT_LE(line.text.size(), max);
+    EXPECT_EQ(lines[0].text.find("s3c"), std::string::npos);
+    EXPECT_NE(lines[0].text.find("***"), std::string::npos);
+    EXPECT_TRUE(eng::Utf8::IsValid(lines[1].text));
+    EXPECT_NE(lines[1].text.find("(cut)"), std::string::npos);
 }
 
 TEST(Platform, OnlyWebAndStoreUrlsAreOpened) {

@@ -35,8 +35,9 @@ public:
             res.set_content("hello", "text/plain");
         });
         // Answers the parts as "name=value;" in the order they came.
-        server_.Post("/form", [](const httplib::Request& req, httplib::Response& res,
-                                 const httplib::ContentReader& reader) {
+        server_.Post("/form", [this](const httplib::Request& req, httplib::Response& res,
+                                     const httplib::ContentReader& reader) {
+            ++forms_;
             std::string out = req.is_multipart_form_data() ? "multipart:" : "other:";
             reader(
                 [&](const httplib::MultipartFormData& part) {
@@ -49,6 +50,13 @@ public:
                     return true;
                 });
             res.set_content(out, "text/plain");
+        });
+        // 307 to a path on this server, given as "here" or under another
+        // host name ("localhost" for 127.0.0.1).
+        server_.Post(R"(/repost/(here|elsewhere))", [this](const httplib::Request& req,
+                                                           httplib::Response& res) {
+            std::string host = req.matches[1] == "here" ? "127.0.0.1" : "localhost";
+            res.set_redirect("http://" + host + ":" + std::to_string(port_) + "/form", 307);
         });
         server_.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             res.status = std::stoi(req.matches[1]);
@@ -99,6 +107,7 @@ public:
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
+    int formsReceived() const { return forms_; }
     void Release() {
         std::lock_guard lock(mutex_);
         released_ = true;
@@ -116,6 +125,7 @@ private:
     std::mutex mutex_;
     std::condition_variable cv_;
     bool released_ = false;
+    std::atomic<int> forms_{0};
 };
 
 HttpRequest Get(std::string url) {
@@ -254,6 +264,52 @@ TEST_F(HttpClientTest, FollowsAFewRedirects) {
     auto r = Fetch(client, Get(server.Url("/redirect/3")));
     ASSERT_TRUE(r && r->ok());
     EXPECT_EQ(r->body, "hello");
+}
+
+TEST_F(HttpClientTest, RedirectsThatDowngradeOrCarryTheFormAwayAreRefused) {
+    using M = HttpMethod;
+    struct Case {
+        M method;
+        long status;
+        const char* from;
+        const char* to;
+        bool refused;
+    };
+    const Case cases[] = {
+        {M::Get, 302, "https://a.example/x", "http://a.example/y", true},
+        {M::Get, 302, "https://a.example/x", "HTTP://b.example/y", true},
+        {M::Get, 302, "https://a.example/x", "/y", false},
+        {M::Get, 301, "https://a.example/x", "https://b.example/y", false},
+        {M::Get, 302, "http://a.example/x", "https://a.example/y", false},
+        {M::Post, 307, "http://a.example/x", "http://b.example/x", true},
+        {M::Post, 308, "http://a.example/x", "http://a.example:81/x", true},
+        {M::Post, 307, "http://a.example/x", "https://a.example/x", true},
+        {M::Post, 307, "https://a.example/x", "http://a.example/x", true},
+        {M::Post, 307, "http://a.example/x", "/y?z=1", false},
+        {M::Post, 308, "http://A.example/x", "http://a.example:80/y", false},
+        {M::Post, 302, "http://a.example/x", "http://b.example/y", false},  // becomes a GET
+        {M::Get, 307, "http://a.example/x", "http://b.example/y", false},
+    };
+    for (const Case& c : cases) {
+        std::string why = HttpClient::RedirectRefusal(c.method, c.status, c.from, c.to);
+        EXPECT_EQ(!why.empty(), c.refused) << c.from << " -> " << c.to << ": " << why;
+    }
+
+    // Over the wire: the same host gets the form again, another never does.
+    HttpRequest req;
+    req.method = HttpMethod::Post;
+    req.form = {{"GAID", "38400000-8cf0"}};
+    req.url = server.Url("/repost/here");
+    auto here = Fetch(client, req);
+    ASSERT_TRUE(here && here->ok()) << (here ? here->error : "");
+    EXPECT_EQ(here->body, "multipart:GAID=38400000-8cf0");
+    EXPECT_EQ(server.formsReceived(), 1);
+    req.url = server.Url("/repost/elsewhere");
+    auto elsewhere = Fetch(client, req);
+    ASSERT_TRUE(elsewhere);
+    EXPECT_TRUE(elsewhere->transportError);
+    EXPECT_NE(elsewhere->error.find("redirect refused"), std::string::npos) << elsewhere->error;
+    EXPECT_EQ(server.formsReceived(), 1);
 }
 
 TEST_F(HttpClientTest, ReplySizeIsBounded) {

@@ -92,6 +92,55 @@ TEST_F(NetBaseTest, InitAndReserveBothFailingGiveTheCallbackAnEmptyTextOnce) {
     EXPECT_EQ(server.CountTo(kReserve), 1);
 }
 
+// Each command takes replies up to its own bound, on the wire and inflated;
+// a larger one is refused before it is parsed (init then falls back to the
+// reserve download).
+TEST_F(NetBaseTest, RepliesPastTheirCommandsBoundAreRefused) {
+    const size_t scenarioBound = service::Commands::kMaxScenarioReplyBytes;
+    const size_t statusBound = service::Commands::kMaxStatusReplyBytes;
+    auto json = [](size_t size) {  // a valid reply of exactly `size` bytes
+        std::string text = R"({"E":"")"
+                           "}";
+        return text.insert(6, std::string(size - text.size(), 'p'));
+    };
+    struct Case {
+        const char* what;
+        std::string body;
+        bool taken;
+    };
+    // The dev server sends init replies gzip-compressed.
+    const Case initCases[] = {
+        {"inflating to the bound", json(scenarioBound), true},
+        {"inflating past the bound", json(scenarioBound + 1), false},
+        {"4 KiB inflating to 4 MiB of '['", std::string(4u << 20, '['), false},
+    };
+    int attempt = 0;
+    for (const Case& c : initCases) {
+        SCOPED_TRACE(c.what);
+        server.AddFault(Fault(kInit, FaultKind::Reply, ++attempt, 1, c.body));
+        Reply reply;
+        net().OrvantInit(Record(reply), EAdUnitType::_ALL, "0", false);
+        ASSERT_TRUE(PumpUntil([&] { return reply.calls > 0; }));
+        EXPECT_EQ(reply.text.size(), c.taken
+                                         ? scenarioBound
+                                         : server.CannedReply(devserver::Endpoint::Reserve).size());
+    }
+    const Case rateCases[] = {
+        {"at the bound", json(statusBound), true},
+        {"past the bound", json(statusBound + 1), false},
+        {"8 MiB", std::string(8u << 20, '['), false},
+    };
+    attempt = 0;
+    for (const Case& c : rateCases) {
+        SCOPED_TRACE(c.what);
+        server.AddFault(Fault("/events/api/ETRateApp", FaultKind::Reply, ++attempt, 1, c.body));
+        Reply rate;
+        net().SendRateAppResult(Record(rate), 0);
+        ASSERT_TRUE(PumpUntil([&] { return rate.calls > 0; }));
+        EXPECT_EQ(rate.text.size(), c.taken ? statusBound : 0u);
+    }
+}
+
 class NetStallTest : public NetFixture {
 protected:
     NetStallTest() {

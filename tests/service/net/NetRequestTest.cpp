@@ -263,6 +263,25 @@ TEST_F(NetRequestTest, ErrorReportsFormatDetailsAndMessage) {
     }
 }
 
+// A report carries outside text (a reply, a parser's message): it is cut, and
+// while the crash server is down the queue stays small in bytes too.
+TEST_F(NetRequestTest, ErrorReportsAreCutAndTheirQueueIsBoundedInBytes) {
+    CreateRequest();
+    server.AddFault({kCrash, devserver::FaultKind::Status500, 1, 0, 0, ""});
+    const std::string huge(1 << 20, 'x');
+    for (int i = 0; i < 240; ++i)
+        service::CrashReports::CrashError("TOrvant_Init", "Parse", "401", huge);
+    // The byte bound holds before the count does.
+    EXPECT_LE(net().QueueBytes(), service::NetBase::kQueueByteLimit);
+    EXPECT_GT(net().QueueSize(), 100u);
+    EXPECT_LT(net().QueueSize(), service::NetBase::kQueueLimit);
+    ASSERT_TRUE(PumpUntilServed(kCrash, 1));
+    auto sent = server.RequestsTo(kCrash);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_LE(sent[0].Field("Report").size(), service::NetRequest::kMaxReportBytes);
+    EXPECT_EQ(sent[0].Field("Report").substr(0, 10), "401: xxxxx");
+}
+
 class NetRequestBeforePluginTest : public NetFixture {
 protected:
     NetRequestBeforePluginTest() : NetFixture(/*answerPlugin=*/false) { CreateRequest(); }

@@ -56,6 +56,25 @@ TEST(ReplyJson, BrokenTextsAndWrongTypesReadNothing) {
     }
 }
 
+TEST(ReplyJson, DeepOrBrokenTextIsRefusedWithAShortReason) {
+    auto nested = [](int depth) {
+        return "{\"X\":" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    };
+    TOrvant_Init reply;
+    std::string error;
+    EXPECT_TRUE(ReplyJson::ReadText(nested(ReplyJson::kMaxDepth), reply, error)) << error;
+    // Brackets inside a text do not count.
+    EXPECT_TRUE(ReplyJson::ReadText("{\"E\":\"" + std::string(100, '[') + "\"}", reply, error))
+        << error;
+    EXPECT_FALSE(ReplyJson::ReadText(nested(ReplyJson::kMaxDepth + 1), reply, error));
+    EXPECT_NE(error.find("nests deeper"), std::string::npos) << error;
+    // The parser quotes what it read; none of a megabyte of it reaches the reason.
+    const std::string token = "{\"G\":" + std::string(1 << 20, 't') + "}";
+    EXPECT_FALSE(ReplyJson::ReadText(token, reply, error));
+    EXPECT_LE(error.size(), ReplyJson::kMaxErrorBytes);
+    EXPECT_EQ(error.find("ttt"), std::string::npos) << error;
+}
+
 TEST(ReplyJson, AnErrorNamesThePathToTheField) {
     TOrvant_Init reply;
     std::string error;
