@@ -2,6 +2,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
@@ -90,7 +91,7 @@ void BM_DecorPaintingFrame(benchmark::State& state) {
     float dx = 12;
     e->input().QueueTouch(
         {0, eng::TouchPhase::Began,
-         e->MainCamera()->WorldToScreenPoint(brush->transform().position()).xy()});
+         e->graphics().MainCamera()->WorldToScreenPoint(brush->transform().position()).xy()});
     e.Step();
     const bool painting = state.range(0) != 0;
     if (!painting) e->input().QueueTouch({0, eng::TouchPhase::Ended, at});

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "game/core/C_GameMananger.h"
 #include "game/repair/base/C_Instrument.h"
 #include "game/repair/base/E_Instrument.h"
@@ -30,7 +31,7 @@ void BM_GarageFrameToolHeld(benchmark::State& state) {
         state.SkipWithError("no tool came");
         return;
     }
-    eng::Camera& camera = *e->MainCamera();
+    eng::Camera& camera = *e->graphics().MainCamera();
     eng::Vec2 at = camera.WorldToScreenPoint(tool->mt_trans->position()).xy();
     eng::Vec2 car = camera.WorldToScreenPoint({0, -0.2f, 0}).xy();
     e->input().QueueTouch({0, eng::TouchPhase::Began, at});

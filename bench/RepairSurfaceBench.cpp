@@ -2,6 +2,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/C_GameMananger.h"
 #include "game/core/C_UI.h"
@@ -53,7 +54,7 @@ void BM_GarageFrameWelding(benchmark::State& state) {
         return;
     }
     game::C_Problem& fault = *tool->f_GetProblem()->c_problem[0];
-    eng::Camera& camera = *g.e->MainCamera();
+    eng::Camera& camera = *g.e->graphics().MainCamera();
     const eng::Vec2 offset = tool->f_RayPos().xy() - tool->mt_trans->position().xy();
     const eng::Vec3 goal = fault.transform().position() - eng::Vec3{offset.x, offset.y, 0};
     g.e->input().QueueTouch(

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "game/cars/C_BuyCar.h"
 #include "game/cars/C_Car.h"
 #include "game/cars/C_CarController.h"
@@ -35,7 +36,7 @@ namespace {
 constexpr int kFinger = 0;
 
 eng::Vec2 ToScreen(eng::Engine& engine, eng::Vec3 world) {
-    eng::Camera* camera = engine.MainCamera();
+    eng::Camera* camera = engine.graphics().MainCamera();
     return camera ? camera->WorldToScreenPoint(world).xy() : eng::Vec2{};
 }
 
@@ -319,7 +320,7 @@ eng::GameObject* Autoplay::RoadTarget() {
 
 bool Autoplay::Tap(eng::GameObject& target, int holdFrames) {
     const eng::BoxCollider* box = Box(target);
-    if (!engine_.MainCamera() || !box) return false;
+    if (!engine_.graphics().MainCamera() || !box) return false;
     pressedAt_ = ToScreen(engine_, box->transform().TransformPoint(box->center));
     engine_.input().QueueTouch({kFinger, eng::TouchPhase::Began, pressedAt_});
     pressed_ = true;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Autoplay.h"
 #include "game/cars/C_Car.h"
@@ -89,7 +90,7 @@ bool BrushPath(eng::Engine& engine, std::initializer_list<float> rows,
                std::vector<eng::Vec2>& out) {
     C_Draw* brush = C_Draw::mc_this;
     C_CarController* cars = C_CarController::mc_this;
-    eng::Camera* camera = engine.MainCamera();
+    eng::Camera* camera = engine.graphics().MainCamera();
     if (!brush || !brush->mt_ray || !brush->mc_collider || !camera || !cars || !cars->c_usedCar ||
         !cars->c_usedCar->ms_carColorWork) {
         return false;

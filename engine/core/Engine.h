@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SequenceScheduler.h"
 #include "engine/input/Input.h"
+#include "engine/picking/Picking.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -26,12 +27,9 @@ namespace eng {
 class AudioSystem;
 class HttpClient;
 class Behaviour;
-class BoxCollider;
-class Camera;
 class GameObject;
 class Graphics;
 class Physics2D;
-struct RaycastHit;
 
 struct EngineDef {
     std::filesystem::path assetsDir;  // holds resources/ and scenes/
@@ -117,26 +115,15 @@ public:
     Graphics& graphics() { return *graphics_; }
     Physics2D& physics2D() { return *physics2D_; }
     HttpClient& http() { return *http_; }
+    // Ray casts against the live box colliders.
+    Picking& picking() { return picking_; }
+    const Picking& picking() const { return picking_; }
     void SetPlatform(std::unique_ptr<IPlatform> platform);
 
     // Systems take part in the frame in the order added; the engine does not
     // own them.
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
-
-    // --- cameras and ray casts ----------------------------------------------
-    // The enabled camera tagged "MainCamera", else the first enabled camera.
-    Camera* MainCamera() const;
-    const std::vector<Camera*>& cameras() const { return cameras_; }
-    // Nearest box collider hit by the ray (see BoxCollider for the rules).
-    bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
-                 std::uint32_t layerMask = 0xffffffffu) const;
-
-    // Called by components as they go live and back.
-    void RegisterCamera(Camera* camera);
-    void UnregisterCamera(Camera* camera);
-    void RegisterCollider(BoxCollider* collider);
-    void UnregisterCollider(BoxCollider* collider);
 
 private:
     friend class GameObject;
@@ -161,6 +148,7 @@ private:
     Prefs prefs_;
     Input input_;
     Screen screen_;
+    Picking picking_;  // outlives the objects: colliders unregister
     std::unique_ptr<IPlatform> platform_;
     std::unique_ptr<Graphics> graphics_;  // outlives the objects: renderers unregister
     std::vector<EngineSystem*> systems_;
@@ -172,8 +160,6 @@ private:
     std::vector<Behaviour*> behaviours_;  // creation order; null once removed
     std::vector<Component*> pendingRemovals_;
     std::vector<GameObject*> pendingDestroys_;
-    std::vector<Camera*> cameras_;
-    std::vector<BoxCollider*> colliders_;
     std::optional<int> pendingScene_;
     int sceneIndex_ = -1;
     bool inFrame_ = false;

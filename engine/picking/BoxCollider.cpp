@@ -15,10 +15,10 @@ void BoxCollider::Fields(FieldSet<BoxCollider>& f) {
 }
 
 void BoxCollider::OnEnable() {
-    engine().RegisterCollider(this);
+    engine().picking().AddCollider(this);
 }
 void BoxCollider::OnDisable() {
-    engine().UnregisterCollider(this);
+    engine().picking().RemoveCollider(this);
 }
 
 bool BoxCollider::Intersect(Vec3 origin, Vec3 direction, float maxDistance, float& distance) const {

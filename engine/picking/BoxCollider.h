@@ -2,17 +2,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/picking/Picking.h"
 #include "engine/scene/FieldLoad.h"
 
 namespace eng {
-
-class BoxCollider;
-
-struct RaycastHit {
-    BoxCollider* collider = nullptr;
-    Vec3 point;
-    float distance = 0;
-};
 
 // A 3D box that ray casts hit (touch picking, tools' working points). The box
 // is `size` around `center` in the object's local space.

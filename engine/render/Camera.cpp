@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Graphics.h"
 
 namespace eng {
 
@@ -44,10 +45,10 @@ Rect Camera::ViewRect() const {
 }
 
 void Camera::OnEnable() {
-    engine().RegisterCamera(this);
+    engine().graphics().AddCamera(this);
 }
 void Camera::OnDisable() {
-    engine().UnregisterCamera(this);
+    engine().graphics().RemoveCamera(this);
 }
 
 }  // namespace eng

@@ -1,8 +1,10 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/AnimatorController.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -297,6 +299,25 @@ void Graphics::AddRenderer(Renderer* renderer) {
 
 void Graphics::RemoveRenderer(Renderer* renderer) {
     std::erase(renderers_, renderer);
+}
+
+void Graphics::AddCamera(Camera* camera) {
+    if (std::find(cameras_.begin(), cameras_.end(), camera) == cameras_.end()) {
+        cameras_.push_back(camera);
+    }
+}
+
+void Graphics::RemoveCamera(Camera* camera) {
+    std::erase(cameras_, camera);
+}
+
+Camera* Graphics::MainCamera() const {
+    Camera* first = nullptr;
+    for (Camera* c : cameras_) {
+        if (c->gameObject().CompareTag("MainCamera")) return c;
+        if (!first) first = c;
+    }
+    return first;
 }
 
 void Graphics::OnRender() {

@@ -10,6 +10,7 @@
 
 namespace eng {
 
+class Camera;
 class Engine;
 class Font;
 class Renderer;
@@ -57,6 +58,13 @@ public:
     void RemoveRenderer(Renderer* renderer);
     const std::vector<Renderer*>& renderers() const { return renderers_; }
 
+    // Live cameras, in the order they went live.
+    void AddCamera(Camera* camera);
+    void RemoveCamera(Camera* camera);
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    // The live camera tagged "MainCamera", else the first live camera.
+    Camera* MainCamera() const;
+
     void OnRender() override;
 
 private:
@@ -80,6 +88,7 @@ private:
     bool fallbacksLoaded_ = false;
     std::shared_ptr<Sprite> particleSprite_;
     std::vector<Renderer*> renderers_;
+    std::vector<Camera*> cameras_;
 };
 
 // Where the fallback fonts are looked for, in order (system font paths).

@@ -56,7 +56,7 @@ void RenderSystem::Draw() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_ = {};
     cameras_.clear();
-    for (Camera* c : engine_.cameras())
+    for (Camera* c : engine_.graphics().cameras())
         cameras_.push_back(c);
     // Increasing depth; equal depths keep the order they went live.
     std::stable_sort(cameras_.begin(), cameras_.end(),

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "game/cars/C_CarController.h"
 #include "game/cars/C_Coint.h"
 #include "game/core/C_Sound.h"
@@ -14,7 +15,8 @@ namespace game {
 A_Level* C_MG_Start::f_ActivLevel() {
     if (c_coint) c_coint->f_Init();
     WithThis<C_UI>([&](C_UI& ui) { ui.m_countRoad = 0; });
-    if (eng::Camera* camera = engine().MainCamera()) camera->transform().SetPosition({0, 0, -10});
+    if (eng::Camera* camera = engine().graphics().MainCamera())
+        camera->transform().SetPosition({0, 0, -10});
     gameObject().SetActive(true);
     WithThis<C_Sound>([&](C_Sound& sound) { sound.f_BG(C_Sound::kMusicStart); });
     StartSequence(IEActivLevel(), "IEActivLevel");

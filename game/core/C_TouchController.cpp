@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "game/core/C_Touch.h"
 #include "game/core/C_UI.h"
 
@@ -49,7 +50,7 @@ void C_TouchController::OnPause(bool paused) {
 }
 
 std::optional<eng::Vec3> C_TouchController::f_ToWorld(eng::Vec2 screen) {
-    eng::Camera* camera = engine().MainCamera();
+    eng::Camera* camera = engine().graphics().MainCamera();
     if (!camera) {
         if (!m_reportedNoCamera) {
             eng::Log::Error("C_TouchController: f_Down: ERROR : no main camera; touches ignored");
@@ -66,7 +67,7 @@ bool C_TouchController::f_DownAt(eng::Vec2 screen) {
     std::optional<eng::Vec3> origin = f_ToWorld(screen);
     if (!origin) return false;
     eng::RaycastHit hit;
-    if (!engine().Raycast(*origin, {0, 0, 1}, kRayLength, hit)) return false;
+    if (!engine().picking().Raycast(*origin, {0, 0, 1}, kRayLength, hit)) return false;
     const eng::GameObject& object = hit.collider->gameObject();
     // Only the nearest collider counts: an untagged one in front hides the rest.
     if (!object.CompareTag("Player") && !object.CompareTag("Input")) return false;

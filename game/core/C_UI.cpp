@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "game/cars/C_CarController.h"
 #include "game/core/A_Level.h"
 #include "game/core/C_Button.h"
@@ -34,7 +35,7 @@ void C_UI::Update() {
 }
 
 void C_UI::f_PlaceAnchors() {
-    eng::Camera* camera = engine().MainCamera();
+    eng::Camera* camera = engine().graphics().MainCamera();
     if (!camera) {
         eng::Log::Error("C_UI: f_Init: ERROR : no main camera; the anchors stay where they are");
         return;

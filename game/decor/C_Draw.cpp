@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/cars/C_Car.h"
@@ -61,7 +62,7 @@ void C_Draw::f_DoneDraw(bool _activ) {
 }
 
 eng::Camera* C_Draw::f_Camera() const {
-    return mc_camera ? mc_camera : engine().MainCamera();
+    return mc_camera ? mc_camera : engine().graphics().MainCamera();
 }
 
 bool C_Draw::f_TipScreen(eng::Vec2& _out) {

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "game/road/C_BGSection.h"
 
 namespace game {
@@ -17,7 +18,7 @@ void C_BGMuve::f_ForEach(F _visit) {
 }
 
 void C_BGMuve::f_Init() {
-    if (const eng::Camera* camera = engine().MainCamera()) {
+    if (const eng::Camera* camera = engine().graphics().MainCamera()) {
         float left = camera->ScreenToWorldPoint({0, 0, 0}).x;
         for (eng::Transform* parent : mt_parent) {
             if (!parent) continue;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "game/road/C_Items.h"
 #include "game/road/C_Physics.h"
 
@@ -39,7 +40,7 @@ void C_BGSection::f_Work() {
 }
 
 void C_BGSection::f_Wrap() {
-    const eng::Camera* camera = engine().MainCamera();
+    const eng::Camera* camera = engine().graphics().MainCamera();
     if (!camera || !mt_target) return;
     if (mt_trans->position().x >= camera->transform().position().x + m_offset) return;
     mt_trans->SetPosition(mt_target->position());

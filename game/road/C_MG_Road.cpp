@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/text/TextMesh.h"
 #include "game/cars/C_CarController.h"
 #include "game/cars/C_Coint.h"
@@ -44,7 +45,7 @@ void C_MG_Road::f_Init() {
         m_checked = true;
         CheckRoadScene(*this);
     }
-    if (eng::Camera* camera = engine().MainCamera()) {
+    if (eng::Camera* camera = engine().graphics().MainCamera()) {
         camera->transform().SetPosition({0, 0, -10});
     }
     if (mg_sky) mg_sky->SetActive(false);
@@ -161,7 +162,7 @@ void C_MG_Road::f_SetSpeed(float _directrion, bool _clik) {
 }
 
 void C_MG_Road::f_CointKM() {
-    const eng::Camera* camera = engine().MainCamera();
+    const eng::Camera* camera = engine().graphics().MainCamera();
     if (!camera) return;
     eng::Vec2 from = transform().position().xy();
     eng::Vec2 to = camera->transform().position().xy();

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "game/core/C_Sound.h"
 #include "game/core/C_TouchController.h"
 #include "game/core/WithThis.h"
@@ -68,12 +69,12 @@ void C_Pedal::f_PointerUp() {
 }
 
 bool C_Pedal::f_Hits(eng::Vec2 _screen) const {
-    const eng::Camera* camera = engine().MainCamera();
+    const eng::Camera* camera = engine().graphics().MainCamera();
     if (!camera || !mc_collider || !mc_collider->isActiveAndEnabled()) return false;
     eng::Vec3 origin = camera->ScreenToWorldPoint({_screen.x, _screen.y, 0});
     eng::RaycastHit hit;
     // Only the nearest collider hears the finger, as with every pointer event.
-    return engine().Raycast(origin, {0, 0, 1}, C_TouchController::kRayLength, hit) &&
+    return engine().picking().Raycast(origin, {0, 0, 1}, C_TouchController::kRayLength, hit) &&
            hit.collider == mc_collider;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "game/cars/C_Car.h"
 #include "game/cars/C_CarController.h"
 #include "game/core/C_Sound.h"
@@ -144,7 +145,7 @@ void C_Physics::f_ActivRoad() {
 
 eng::Transform* C_Physics::f_Camera() const {
     if (mt_camera) return mt_camera;
-    eng::Camera* camera = engine().MainCamera();
+    eng::Camera* camera = engine().graphics().MainCamera();
     return camera ? &camera->transform() : nullptr;
 }
 
@@ -152,7 +153,7 @@ void C_Physics::f_Work() {
     if (!m_built) return;
     if (eng::Transform* camera = f_Camera()) {
         float lead = kCameraLead;
-        if (const eng::Camera* view = engine().MainCamera()) {
+        if (const eng::Camera* view = engine().graphics().MainCamera()) {
             lead = std::min(lead, view->ViewRect().w / 2 - m_cameraMargin);
         }
         eng::Vec3 at = camera->position();

@@ -21,7 +21,7 @@ eng::BoxCollider* WorkRay::f_Cast(eng::Vec3 _from, const eng::Transform* _self) 
     float left = kLength;
     for (int i = 0; i <= kMaxSkips; ++i) {
         eng::RaycastHit hit;
-        if (!engine.Raycast(origin, {0, 0, 1}, left, hit)) return nullptr;
+        if (!engine.picking().Raycast(origin, {0, 0, 1}, left, hit)) return nullptr;
         if (!_self || !hit.collider->transform().IsChildOf(_self)) return hit.collider;
         origin = hit.point + eng::Vec3{0, 0, kStepInside};
         left -= hit.distance + kStepInside;

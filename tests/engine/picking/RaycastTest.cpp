@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ eng::BoxCollider* Box(eng::Engine& e, const char* name, eng::Vec3 pos, eng::Vec3
 
 std::string HitName(eng::Engine& e, eng::Vec3 origin) {
     eng::RaycastHit hit;
-    if (!e.Raycast(origin, {0, 0, 1}, 20, hit)) return "";
+    if (!e.picking().Raycast(origin, {0, 0, 1}, 20, hit)) return "";
     return hit.collider->gameObject().name();
 }
 
@@ -92,7 +93,7 @@ TEST(Camera, ScreenToWorldIsOrthographicFromBottomLeft) {
     eng::Vec3 back = cam->WorldToScreenPoint(corner);
     EXPECT_NEAR(back.x, 0, 1e-3);
     EXPECT_NEAR(back.y, 0, 1e-3);
-    EXPECT_EQ(t->MainCamera(), cam);
+    EXPECT_EQ(t->graphics().MainCamera(), cam);
 }
 
 }  // namespace

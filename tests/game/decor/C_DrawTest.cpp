@@ -5,6 +5,7 @@
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/cars/C_Car.h"
@@ -41,7 +42,7 @@ struct Painting : DecorScene {
     // Screen point that puts the brush tip on a world point.
     eng::Vec2 FingerFor(eng::Vec2 tipWorld) {
         const eng::Vec3 offset = brush().mt_ray->position() - brush().transform().position();
-        return e->MainCamera()->WorldToScreenPoint({tipWorld - offset.xy(), 0}).xy();
+        return e->graphics().MainCamera()->WorldToScreenPoint({tipWorld - offset.xy(), 0}).xy();
     }
     void Touch(eng::TouchPhase phase, eng::Vec2 at) {
         e->input().QueueTouch({0, phase, at});

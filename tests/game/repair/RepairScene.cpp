@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "game/core/C_GameMananger.h"
 #include "game/core/C_UI.h"
 #include "game/repair/base/C_Instrument.h"
@@ -75,7 +76,7 @@ game::C_Instrument& RepairScene::Take(int k) {
 }
 
 eng::Vec2 RepairScene::ToScreen(eng::Vec2 world) {
-    return e->MainCamera()->WorldToScreenPoint({world.x, world.y, 0}).xy();
+    return e->graphics().MainCamera()->WorldToScreenPoint({world.x, world.y, 0}).xy();
 }
 
 void RepairScene::Press(game::C_Instrument& tool) {

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "game/core/C_GameMananger.h"
 #include "game/road/C_BGMuve.h"
 #include "game/road/C_BGSection.h"
@@ -57,7 +58,7 @@ TEST(C_BGMuve, EveryLayerStaysWithoutGapsAtTopSpeed) {
         int gaps = 0;
         for (int i = 0; i < 1500; ++i) {
             t.e.Step(kDt);
-            const eng::Rect view = t.e->MainCamera()->ViewRect();
+            const eng::Rect view = t.e->graphics().MainCamera()->ViewRect();
             for (const auto* layer : {&set.c_bgBack, &set.c_bgCentr, &set.c_bgFront})
                 gaps += Covers(*layer, view) ? 0 : 1;
         }

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/cars/C_Coint.h"
 #include "game/core/C_Button.h"
@@ -28,7 +29,7 @@ TEST(C_FollowCamera, TheHudAndTheCarStayOnScreenDownTheRoad) {
         t.StartDriving();
         t.fuel().m_fuelRnd = 0;
         t.e.Steps(600, RoadTrip::kDt);
-        const eng::Rect view = t.e->MainCamera()->ViewRect();
+        const eng::Rect view = t.e->graphics().MainCamera()->ViewRect();
         ASSERT_GT(view.x + view.w / 2, 2);  // the camera has come a long way
         std::vector<const eng::GameObject*> parts = {
             t.physics().mg_car, &t.pedal(0).gameObject(), &t.pedal(1).gameObject(),

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "game/GameComponents.h"
 #include "game/core/A_Level.h"
 #include "game/core/C_Button.h"
@@ -67,7 +68,7 @@ eng::Vec2 GameScene::ScreenOf(const eng::GameObject& object) {
     const eng::BoxCollider* box = object.GetComponent<eng::BoxCollider>();
     eng::Vec3 world =
         box ? box->transform().TransformPoint(box->center) : object.transform().position();
-    return e.engine().MainCamera()->WorldToScreenPoint(world).xy();
+    return e.engine().graphics().MainCamera()->WorldToScreenPoint(world).xy();
 }
 
 void GameScene::TapAt(eng::Vec2 screen, double dt) {

@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "game/core/C_Fader.h"
 #include "game/core/C_GameMananger.h"
 #include "game/core/C_Help.h"
@@ -57,7 +58,7 @@ struct GearScene : SurfaceScene {
                       120, dt));
     }
     eng::Vec2 Screen(eng::Vec2 world) {
-        return e->MainCamera()->WorldToScreenPoint({world.x, world.y, 0}).xy();
+        return e->graphics().MainCamera()->WorldToScreenPoint({world.x, world.y, 0}).xy();
     }
     void Hold(game::C_WireTransmissionMuve& end) {
         m_finger = ScreenOf(end.gameObject());

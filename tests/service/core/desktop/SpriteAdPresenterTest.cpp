@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextMesh.h"
 #include "service/core/Client.h"
@@ -135,7 +136,7 @@ TEST_F(SpriteAdPresenterTest, TheGamesMainCameraStaysMain) {
     auto unit = Loaded(false);
     unit->Show();
     Frames(1);
-    EXPECT_EQ(engine->MainCamera(), gameCamera);
+    EXPECT_EQ(engine->graphics().MainCamera(), gameCamera);
     // Far from the game: the game's camera does not see the overlay.
     EXPECT_FALSE(
         gameCamera->ViewRect().Contains({Object("Panel/Shade")->transform().position().x,
