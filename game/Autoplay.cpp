@@ -1,5 +1,7 @@
 #include "game/Autoplay.h"
 
+#include "game/AutoplayFitted.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -57,7 +59,7 @@ void Autoplay::OnFrameBegin() {
     if (tour_.active()) {
         tour_.Step(engine_);
         // Hands off while a screen waits for its photograph.
-        if (tour_.handsOff() && !pressed_ && !dragTool_ && pathDrag_.empty()) return;
+        if (tour_.handsOff() && !pressed_ && !dragTool_ && pathDrag_.empty() && !partDrag_) return;
     }
     if (dragTool_) {
         StepDrag();
@@ -65,6 +67,10 @@ void Autoplay::OnFrameBegin() {
     }
     if (!pathDrag_.empty()) {
         StepPathDrag();
+        return;
+    }
+    if (partDrag_) {
+        StepPartDrag();
         return;
     }
     if (pressed_) {
@@ -90,6 +96,7 @@ void Autoplay::OnFrameBegin() {
         return;
     }
     if (WireDrag()) return;
+    if (StartPartDrag()) return;
     nextHold_ = 1;
     if (eng::GameObject* target = NextTarget(); target && Tap(*target, nextHold_)) {
         ++taps_;
@@ -291,6 +298,46 @@ bool Autoplay::WireDrag() {
         return true;
     }
     return false;
+}
+
+bool Autoplay::StartPartDrag() {
+    C_InstrumentController* tools = C_InstrumentController::mc_this;
+    C_UI* ui = C_UI::mc_this;
+    if (!tools || !ui || !ui->m_clik || !tools->c_usedInstrument) return false;
+    C_Touch* part = AutoplayFitted::NextPart(tools->c_usedInstrument);
+    eng::Vec2 goal;
+    if (!part || !AutoplayFitted::Goal(*part, goal)) return false;
+    const eng::BoxCollider& box = *part->mc_collider;
+    dragFrom_ = ToScreen(engine_, box.transform().TransformPoint(box.center));
+    dragAt_ = dragFrom_;
+    partDrag_ = part;
+    partFrames_ = 0;
+    ++drags_;
+    tour_.ToolDragged(*tools->c_usedInstrument);
+    engine_.input().QueueTouch({kFinger, eng::TouchPhase::Began, dragFrom_});
+    eng::Log::Info("Autoplay: drag " + std::to_string(drags_) + " of '" +
+                   part->gameObject().Path() + "'");
+    return true;
+}
+
+void Autoplay::StepPartDrag() {
+    C_Touch& part = *partDrag_;
+    C_TouchController* touch = C_TouchController::mc_this;
+    const bool held = touch && touch->c_touch == &part;
+    eng::Vec2 goal;
+    const bool reach = AutoplayFitted::Goal(part, goal);
+    const bool arrived = AutoplayFitted::DropOnArrival(part) && partFrames_ > kMoveFrames;
+    if ((partFrames_ > 0 && !held) || !reach || arrived || partFrames_ >= kMaxDragFrames) {
+        engine_.input().QueueTouch({kFinger, eng::TouchPhase::Ended, dragAt_});
+        partDrag_ = nullptr;
+        idleFrames_ = 0;
+        return;
+    }
+    ++partFrames_;
+    const float t = std::min(1.0f, static_cast<float>(partFrames_) / kMoveFrames);
+    const eng::Vec2 to = ToScreen(engine_, {goal.x, goal.y, part.transform().position().z});
+    dragAt_ = eng::Vec2::Lerp(dragFrom_, to, t);
+    engine_.input().QueueTouch({kFinger, eng::TouchPhase::Moved, dragAt_});
 }
 
 eng::GameObject* Autoplay::RoadTarget() {

@@ -17,6 +17,7 @@ class GameObject;
 namespace game {
 
 class C_Instrument;
+class C_Touch;
 
 // Plays the game by itself (--autoplay) with scripted touches: whenever the
 // input gate is open it taps what the current screen offers, as a child would,
@@ -25,7 +26,9 @@ class C_Instrument;
 // one to the garage. In the repair levels it takes the tools from the bar and
 // drags each onto its faults until they are fixed; the pump it drops on the
 // flat tyre and taps until the tyre is full; the transmission it taps and, in
-// its close-up, drags each wire end into its socket. In the decor level it picks
+// its close-up, drags each wire end into its socket; of the patches, bolts,
+// suspension and gears it carries each loose part to its place and holds the
+// wrench on each bolt until it is tight. In the decor level it picks
 // rims, paints, stamps stickers and sets off. On the road it holds the gas,
 // now and then the brake, collects what it drives through until the fuel runs
 // out, then drives again while that is offered and else goes back to the menu.
@@ -80,6 +83,10 @@ private:
     // In the transmission's close-up: the next loose wire end dragged into its
     // socket. Answers whether a drag began.
     bool WireDrag();
+    // A fitted-parts tool is out: its next loose part carried to its place
+    // (the wrench held on each loose bolt in turn). Answers whether one began.
+    bool StartPartDrag();
+    void StepPartDrag();
     void StartDrag(C_Instrument& tool);
     void StepDrag();
     void EndDrag();
@@ -104,6 +111,8 @@ private:
     std::vector<eng::Vec2> pathDrag_;  // the finger's screen points
     size_t pathDragAt_ = 0;
     int roadStep_ = 0;
+    C_Touch* partDrag_ = nullptr;  // the loose part being carried
+    int partFrames_ = 0;
 
     AutoplayTour tour_;
 };

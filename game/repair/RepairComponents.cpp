@@ -1,6 +1,21 @@
 #include "game/repair/RepairComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/repair/fitted/C_Bolts.h"
+#include "game/repair/fitted/C_BoltsMuve.h"
+#include "game/repair/fitted/C_BoltsTarget.h"
+#include "game/repair/fitted/C_DetailMuve.h"
+#include "game/repair/fitted/C_DetailTarget.h"
+#include "game/repair/fitted/C_Fan.h"
+#include "game/repair/fitted/C_Gear.h"
+#include "game/repair/fitted/C_GearMuve.h"
+#include "game/repair/fitted/C_GearProblem.h"
+#include "game/repair/fitted/C_GearTarget.h"
+#include "game/repair/fitted/C_KeyMuve.h"
+#include "game/repair/fitted/C_Patches.h"
+#include "game/repair/fitted/C_PatchesProblem.h"
+#include "game/repair/fitted/C_PathesMuve.h"
+#include "game/repair/fitted/C_Suspension.h"
 #include "game/repair/levels/C_LiftCar.h"
 #include "game/repair/levels/C_MG_Bottom.h"
 #include "game/repair/levels/C_MG_Garage.h"
@@ -66,6 +81,22 @@ void RegisterRepairComponents(eng::ComponentRegistry& registry) {
     registry.Register<C_TransmissionProblem>("C_TransmissionProblem");
     registry.Register<C_WireTransmissionMuve>("C_WireTransmissionMuve");
     registry.Register<C_WireTransmissionTarget>("C_WireTransmissionTarget");
+    // Fitted parts: patches, suspension, bolts and the wrench, gears.
+    registry.Register<C_Patches>("C_Patches");
+    registry.Register<C_PathesMuve>("C_PathesMuve");
+    registry.Register<C_PatchesProblem>("C_PatchesProblem");
+    registry.Register<C_Suspension>("C_Suspension");
+    registry.Register<C_DetailMuve>("C_DetailMuve");
+    registry.Register<C_DetailTarget>("C_DetailTarget");
+    registry.Register<C_Bolts>("C_Bolts");
+    registry.Register<C_BoltsMuve>("C_BoltsMuve");
+    registry.Register<C_BoltsTarget>("C_BoltsTarget");
+    registry.Register<C_KeyMuve>("C_KeyMuve");
+    registry.Register<C_Gear>("C_Gear");
+    registry.Register<C_GearMuve>("C_GearMuve");
+    registry.Register<C_GearProblem>("C_GearProblem");
+    registry.Register<C_GearTarget>("C_GearTarget");
+    registry.Register<C_Fan>("C_Fan");
     // Stand-ins until each tool family is built.
     registry.Register<C_StandInInstrument>("C_StandInInstrument");
     registry.Register<C_StandInProblem>("C_StandInProblem");

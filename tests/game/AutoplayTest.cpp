@@ -83,12 +83,13 @@ TEST(AppTaps, AutoplayPlaysTheRepairLevelsToTheDecor) {
         if (levels.empty() || levels.back() != level) levels.push_back(level);
         return level == 5;
     };
-    EXPECT_TRUE(run.StepUntil(seen, 6000));
+    EXPECT_TRUE(run.StepUntil(seen, 9000));
     EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     // Four tools in each repair level; the steering wheel drawn here takes two
-    // drags, the wheel and then its key, and the transmission three, one a
-    // wire end.
-    EXPECT_EQ(autoplay.drags(), 19);
+    // drags, the wheel and then its key, the transmission three, one a wire
+    // end, the gearbox four, one a gear, and each bolts tool five, the four
+    // bolts and the wrench.
+    EXPECT_EQ(autoplay.drags(), 30);
     EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
     run.e->RemoveSystem(&autoplay);
 }
@@ -149,7 +150,7 @@ TEST(AppTaps, AutoplayPlaysEverySurfaceTool) {
         game::Autoplay autoplay(*run.e);
         run.e->AddSystem(&autoplay);
         EXPECT_TRUE(
-            run.StepUntil([&] { return game::C_GameMananger::mc_this && run.level() == 5; }, 6000));
+            run.StepUntil([&] { return game::C_GameMananger::mc_this && run.level() == 5; }, 9000));
         run.e->RemoveSystem(&autoplay);
         EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
         for (const std::string& tool : surface) {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/cars/C_Car.h"
 #include "game/cars/C_CarController.h"
+#include "game/core/C_Fader.h"
 #include "game/core/C_Help.h"
 #include "game/core/C_Particle.h"
 #include "game/core/C_Sound.h"
@@ -22,19 +23,47 @@ void C_Instrument::OnCreate() {
     if (!mt_ray) mt_ray = mt_trans;
 }
 
+void C_Instrument::OnRemove() {
+    m_life.End();
+    C_Touch::OnRemove();
+}
+
+void C_Instrument::f_Fade(std::function<void()> _atBlack) {
+    if (!C_Fader::mc_this) {
+        eng::Log::Error("C_Instrument: f_Fade: ERROR : no game fader; '" + gameObject().Path() +
+                        "' goes on without it");
+        _atBlack();
+        return;
+    }
+    C_Fader::mc_this->f_Show(m_life.Guard(std::move(_atBlack)));
+}
+
 void C_Instrument::f_TakeSound() {
     WithThis<C_Sound>([&](C_Sound& sound) { sound.f_OtherSound(C_Sound::kOtherTakeItems, true); });
 }
 
 void C_Instrument::f_WorkSound(bool _activ, int _clip) {
-    C_Sound* sound = C_Sound::mc_this;
-    if (_activ) {
-        m_loop = true;
-        if (sound) sound->f_OtherLoop(_clip);
-    } else if (m_loop) {
-        m_loop = false;
-        if (sound) sound->f_OtherSound(_clip, false);
+    m_workSound.f_Set(_activ, _clip);
+}
+
+bool C_Instrument::f_IsOut() const {
+    const C_InstrumentController* controller = C_InstrumentController::mc_this;
+    return controller && controller->c_usedInstrument == this;
+}
+
+void C_Instrument::f_ReportDone() {
+    C_InstrumentController* controller = C_InstrumentController::mc_this;
+    if (!controller) {
+        eng::Log::Error("C_Instrument: f_ReportDone: ERROR : no tool controller to report '" +
+                        gameObject().Path() + "' to");
+        return;
     }
+    if (!f_IsOut()) {
+        eng::Log::Error("C_Instrument: f_ReportDone: ERROR : '" + gameObject().Path() +
+                        "' is no longer out; its late report is ignored");
+        return;
+    }
+    controller->f_DoneWorkInstrument(m_idInstrument);
 }
 
 eng::Vec3 C_Instrument::f_RayPos() const {
@@ -147,12 +176,7 @@ eng::Sequence C_Instrument::IEReturn() {
         // Finished: the collider stays off, the controller puts the tool away.
         WithThis<C_Particle>(
             [&](C_Particle& particle) { particle.f_SetParticle(mt_trans->position().xy()); });
-        if (C_InstrumentController* controller = C_InstrumentController::mc_this) {
-            controller->f_DoneWorkInstrument(m_idInstrument);
-        } else {
-            eng::Log::Error("C_Instrument: IEReturn: ERROR : no tool controller to report '" +
-                            gameObject().Path() + "' to");
-        }
+        f_ReportDone();
         co_return;
     }
     f_TakeSound();

@@ -2,9 +2,12 @@
 
 #include "game/core/C_Touch.h"
 #include "game/core/E_Game.h"
+#include "game/core/LifeToken.h"
 #include "game/repair/base/S_Problem.h"
 #include "game/repair/base/WorkRay.h"
+#include "game/repair/base/WorkSound.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,24 +64,33 @@ public:
     eng::Vec3 f_RayPos() const;
     // Other-sound 2, the take sound; also that of the loose parts of close-ups.
     static void f_TakeSound();
+    // This tool is the one out on the bar (not put away, nor being put away).
+    bool f_IsOut() const;
+    // Reports the slot finished to the tool controller, but only while the
+    // tool is out: a flight, close-up or fade that ends after the tool was put
+    // away must not finish a slot that is no longer out (logged and ignored).
+    void f_ReportDone();
 
 protected:
     void OnCreate() override;
+    void OnRemove() override;
+
+    // _atBlack runs when the game fader is black (at once, logged, when there
+    // is no fader); never after the tool has gone.
+    void f_Fade(std::function<void()> _atBlack);
 
     // The fault of kind T under the working point, or null.
     template <class T>
     T* f_RayProblem() {
         return m_ray.f_Problem<T>(f_RayPos(), mt_trans, gameObject().Path());
     }
-    // The tool's working noise, other-sound _clip. On: looped, asked for every
-    // frame the work goes on (dropped while the channel is busy, so it starts
-    // later). Off: the looping channel stops, but only after this tool asked
-    // for its loop, since a stop every idle frame would cut the take sound.
+    // The tool's working noise, other-sound _clip (see WorkSound).
     void f_WorkSound(bool _activ, int _clip);
 
 private:
     WorkRay m_ray;
-    bool m_loop = false;        // the working noise asked for since the last stop
+    WorkSound m_workSound;
+    LifeToken m_life;
     std::string m_reportedSet;  // last missing set logged, so it is logged once
 };
 

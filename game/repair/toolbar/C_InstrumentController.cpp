@@ -93,7 +93,11 @@ eng::SequenceHandle C_InstrumentController::f_StartActivButton() {
 }
 
 eng::Sequence C_InstrumentController::IEActivButton() {
-    if (C_Instrument* tool = c_usedInstrument; tool && tool->gameObject().activeSelf()) {
+    C_Instrument* tool = c_usedInstrument;
+    // No longer out from here on: a report that comes while it goes away (a
+    // part still flying, a close-up behind a fade) is ignored.
+    c_usedInstrument = nullptr;
+    if (tool && tool->gameObject().activeSelf()) {
         // Taken away in flight, a tool must not report from the bar's back.
         tool->StopSequences("IEActiv");
         tool->StopSequences("IEReturn");
@@ -101,7 +105,6 @@ eng::Sequence C_InstrumentController::IEActivButton() {
         eng::SequenceHandle away = tool->StartSequence(tool->IEDiactiv(), "IEDiactiv");
         co_await away;
     }
-    c_usedInstrument = nullptr;
     for (int k = 0; k < f_SlotCount(); ++k) {
         if (!m_usedInstrument[static_cast<size_t>(k)])
             l_usedInstrument[static_cast<size_t>(k)]->f_ActivProblem(true);

@@ -1,7 +1,6 @@
 #include "game/repair/transmission/C_Transmission.h"
 
 #include "engine/core/Log.h"
-#include "game/core/C_Fader.h"
 #include "game/core/C_Help.h"
 #include "game/core/C_Particle.h"
 #include "game/core/C_UI.h"
@@ -21,11 +20,6 @@ void C_Transmission::OnCreate() {
                     "the close-up has no work and the tool is finished as soon as it is tapped");
 }
 
-void C_Transmission::OnRemove() {
-    m_life.End();
-    C_Instrument::OnRemove();
-}
-
 void C_Transmission::f_SetBG(bool _activ) {
     if (mg_bg) mg_bg->SetActive(_activ);
 }
@@ -35,13 +29,7 @@ void C_Transmission::f_SetPart(bool _activ) {
 }
 
 void C_Transmission::f_Fade(void (C_Transmission::*_atBlack)()) {
-    if (!C_Fader::mc_this) {
-        eng::Log::Error("C_Transmission: f_Fade: ERROR : no game fader; '" + gameObject().Path() +
-                        "' goes on without it");
-        (this->*_atBlack)();
-        return;
-    }
-    C_Fader::mc_this->f_Show(m_life.Guard([this, _atBlack] { (this->*_atBlack)(); }));
+    C_Instrument::f_Fade([this, _atBlack] { (this->*_atBlack)(); });
 }
 
 void C_Transmission::f_Init() {

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Sequence.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/LifeToken.h"
 #include "game/repair/base/C_Instrument.h"
 
 namespace game {
@@ -54,15 +53,12 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnRemove() override;
 
 private:
     void f_SetBG(bool _activ);
     void f_SetPart(bool _activ);
     // Through the game fader; at once (logged) when there is none.
     void f_Fade(void (C_Transmission::*_atBlack)());
-
-    LifeToken m_life;
 };
 
 }  // namespace game
