@@ -167,6 +167,11 @@ bool CheckRepairPart(bool _set, const eng::Component& _owner, std::string_view _
     return _set;
 }
 
+bool CheckRepairList(bool _ok, const eng::Component& _owner, std::string_view _problem) {
+    if (!_ok) eng::Log::Error("RepairScene: " + Name(_owner) + " " + std::string(_problem));
+    return _ok;
+}
+
 int CheckRepairScene(const C_InstrumentController& controller) {
     Checker check;
     eng::Engine& engine = controller.engine();

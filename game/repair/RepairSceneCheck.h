@@ -23,5 +23,8 @@ int CheckRepairScene(const C_InstrumentController& controller);
 // Answers _set.
 bool CheckRepairPart(bool _set, const eng::Component& _owner, std::string_view _field,
                      std::string_view _without);
+// The same for a list whose count or entries do not fit: when _ok is false,
+// one such line naming the object and saying what is wrong. Answers _ok.
+bool CheckRepairList(bool _ok, const eng::Component& _owner, std::string_view _problem);
 
 }  // namespace game

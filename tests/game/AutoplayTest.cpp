@@ -160,6 +160,33 @@ TEST(AppTaps, AutoplayPlaysEverySurfaceTool) {
     EXPECT_EQ(played, surface);
 }
 
+// Over a few draws the autoplay meets every fitted-parts tool and plays it to
+// its end: the last patch, gear and suspension part carried, the wrench held
+// on the bolts, and each level left only once its four tools are finished.
+TEST(AppTaps, AutoplayPlaysEveryFittedTool) {
+    // The last move each tool needs, as the autoplay logs it.
+    const std::set<std::string> fitted = {
+        "Garage/Tools/Pathches/Patch_1", "Motor/Tools/Wrench", "Motor/Tools/Gear/CloseUp/Gear_3",
+        "Bottom/Tools/WrenchBottom", "Bottom/Tools/Suspension/Shock"};
+    std::set<std::string> played;
+    for (std::uint64_t seed = 1; seed <= 16 && played.size() < fitted.size(); ++seed) {
+        SCOPED_TRACE(seed);
+        eng::LogCapture log;
+        AppRun run;
+        run.e->random().Seed(seed);
+        game::Autoplay autoplay(*run.e);
+        run.e->AddSystem(&autoplay);
+        EXPECT_TRUE(
+            run.StepUntil([&] { return game::C_GameMananger::mc_this && run.level() == 5; }, 9000));
+        run.e->RemoveSystem(&autoplay);
+        EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
+        for (const std::string& move : fitted) {
+            if (log.Contains("of 'Levels/Repair/" + move + "'")) played.insert(move);
+        }
+    }
+    EXPECT_EQ(played, fitted);
+}
+
 TEST(AppTaps, AutoplayBuysTheCarItHasTheCoinsForAndDrivesIt) {
     AppRun run;
     run.e->prefs().SetInt("Coint", 150);

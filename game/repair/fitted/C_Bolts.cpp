@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -27,10 +28,10 @@ void C_Bolts::OnCreate() {
 
 int C_Bolts::f_CheckParts() const {
     int bad = 0;
-    bad += !CheckRepairPart(
-        static_cast<int>(c_boltsMuve.size()) == kBolts, *this, "C_Bolts.c_boltsMuve",
-        "holds " + std::to_string(c_boltsMuve.size()) + " bolts, not " + std::to_string(kBolts) +
-            "; the wrench comes after those there are");
+    bad += !CheckRepairList(static_cast<int>(c_boltsMuve.size()) == kBolts, *this,
+                            "C_Bolts.c_boltsMuve holds " + std::to_string(c_boltsMuve.size()) +
+                                " bolts, not " + std::to_string(kBolts) +
+                                "; the wrench comes after those there are");
     for (size_t i = 0; i < c_boltsMuve.size(); ++i) {
         bad += !CheckRepairPart(c_boltsMuve[i], *this,
                                 "C_Bolts.c_boltsMuve[" + std::to_string(i) + "]", "it is skipped");
@@ -38,13 +39,13 @@ int C_Bolts::f_CheckParts() const {
     if (!CheckRepairPart(c_keyMuve, *this, "C_Bolts.c_keyMuve",
                          "no wrench comes and the bolts are never tightened"))
         return bad + 1;
+    const std::vector<C_BoltsTarget*>& holes = c_keyMuve->c_boltTarget;
     for (const C_BoltsMuve* bolt : c_boltsMuve) {
         if (!Usable(bolt)) continue;
-        const auto& holes = c_keyMuve->c_boltTarget;
-        bad +=
-            !CheckRepairPart(std::find(holes.begin(), holes.end(), bolt->c_target) != holes.end(),
-                             *this, "C_KeyMuve.c_boltTarget of " + bolt->gameObject().Path(),
-                             "the wrench never tightens that bolt's hole");
+        bad += !CheckRepairList(
+            std::find(holes.begin(), holes.end(), bolt->c_target) != holes.end(), *this,
+            "C_KeyMuve.c_boltTarget lacks the hole of " + bolt->gameObject().Path() +
+                ": the wrench never tightens it");
     }
     return bad;
 }

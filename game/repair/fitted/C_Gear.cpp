@@ -42,8 +42,8 @@ C_Instrument* C_Gear::f_Activ(int _idInstrument) {
 
 void C_Gear::f_StartWork() {
     if (!f_IsOut()) {
-        eng::Log::Error("C_Gear: f_StartWork: ERROR : '" + gameObject().Path() +
-                        "' was put away during the fade; the close-up stays shut");
+        eng::Log::Info("C_Gear: f_StartWork: '" + gameObject().Path() +
+                       "' was put away during the fade; the close-up stays shut");
         return;
     }
     if (!c_gearProblem || m_count >= f_GearCount()) {

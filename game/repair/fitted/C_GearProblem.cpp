@@ -27,17 +27,17 @@ int C_GearProblem::f_CheckParts() const {
     bad += !CheckRepairPart(mg_bg, *this, "C_GearProblem.mg_bg", "no close-up opens");
     bad += !CheckRepairPart(mg_fan, *this, "C_GearProblem.mg_fan", "no fan is seen");
     bad += !CheckRepairPart(mg_smoke, *this, "C_GearProblem.mg_smoke", "no smoke is seen");
-    bad += !CheckRepairPart(c_gearTarget.size() == kGears && c_gearMuve.size() == kGears, *this,
-                            "C_GearProblem.c_gearTarget/c_gearMuve",
-                            "hold " + std::to_string(c_gearTarget.size()) + " axles and " +
-                                std::to_string(c_gearMuve.size()) + " gears, not " +
-                                std::to_string(kGears) +
-                                " of each; only the pairs there are are played");
+    bad +=
+        !CheckRepairList(c_gearTarget.size() == kGears && c_gearMuve.size() == kGears, *this,
+                         "C_GearProblem holds " + std::to_string(c_gearTarget.size()) +
+                             " axles and " + std::to_string(c_gearMuve.size()) + " gears, not " +
+                             std::to_string(kGears) + " of each; the pairs there are are played");
     const size_t n = std::max(c_gearTarget.size(), c_gearMuve.size());
     for (size_t i = 0; i < n; ++i) {
-        bad += !CheckRepairPart(
-            f_Pair(i), *this, "C_GearProblem pair " + std::to_string(i),
-            "needs a gear whose c_target is axle " + std::to_string(i) + "; it is skipped");
+        bad += !CheckRepairList(f_Pair(i), *this,
+                                "C_GearProblem pair " + std::to_string(i) +
+                                    " has no gear whose c_target is axle " + std::to_string(i) +
+                                    "; it is skipped");
     }
     return bad;
 }

@@ -37,11 +37,10 @@ int C_Patches::f_CheckParts() const {
         }
         for (size_t s = 0; s < s_problem.size(); ++s) {
             const C_PatchesProblem* hole = HoleAt(s_problem[s], patch->m_id);
-            bad += !CheckRepairPart(hole && hole->m_id == patch->m_id, *this,
+            bad += !CheckRepairList(hole && hole->m_id == patch->m_id, *this,
                                     at + " (m_id " + std::to_string(patch->m_id) +
-                                        ") in s_problem[" + std::to_string(s) + "]",
-                                    "no hole of that set has its m_id at that index; the patch is "
-                                    "skipped for that car");
+                                        ") has no hole of that m_id at that index of s_problem[" +
+                                        std::to_string(s) + "]; it is skipped for that car");
         }
     }
     return bad;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -35,9 +36,9 @@ int C_Suspension::f_CheckParts() const {
         const bool fitted = std::any_of(
             c_detailMuve.begin(), c_detailMuve.end(),
             [&](const C_DetailMuve* part) { return part && part->c_target == places[i]; });
-        bad +=
-            !CheckRepairPart(fitted, *this, "C_Instrument.s_problem[0][" + std::to_string(i) + "]",
-                             "no part fits that place; it is left out of the tool's end");
+        bad += !CheckRepairList(fitted, *this,
+                                "C_Instrument.s_problem[0][" + std::to_string(i) +
+                                    "] is no part's place; it is left out of the tool's end");
     }
     return bad;
 }
