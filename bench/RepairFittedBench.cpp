@@ -2,6 +2,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "game/core/C_GameMananger.h"
 #include "game/core/C_TouchController.h"
 #include "game/repair/base/C_Instrument.h"
@@ -57,7 +58,7 @@ void BM_MotorFrameBoltCarried(benchmark::State& state) {
         return;
     }
     game::C_BoltsMuve& bolt = *tool->c_boltsMuve[0];
-    eng::Camera& camera = *g.e->MainCamera();
+    eng::Camera& camera = *g.e->graphics().MainCamera();
     g.e->input().QueueTouch(
         {0, eng::TouchPhase::Began, camera.WorldToScreenPoint(bolt.transform().position()).xy()});
     g.e.Step();

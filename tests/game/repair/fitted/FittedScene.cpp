@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "game/AutoplayFitted.h"
 #include "game/core/C_Button.h"
 #include "game/core/C_UI.h"
@@ -79,7 +80,7 @@ void FittedScene::Hold(game::C_Touch& part) {
 }
 
 void FittedScene::MoveTo(eng::Vec2 world) {
-    m_at = e->MainCamera()->WorldToScreenPoint({world.x, world.y, 0}).xy();
+    m_at = e->graphics().MainCamera()->WorldToScreenPoint({world.x, world.y, 0}).xy();
     e->input().QueueTouch({0, eng::TouchPhase::Moved, m_at});
     e.Step(dt);
 }
