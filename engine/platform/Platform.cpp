@@ -70,6 +70,7 @@ SystemLanguage LanguageFromLocale(std::string_view locale) {
         {"es", SystemLanguage::Spanish},       {"sv", SystemLanguage::Swedish},
         {"th", SystemLanguage::Thai},          {"tr", SystemLanguage::Turkish},
         {"uk", SystemLanguage::Ukrainian},     {"vi", SystemLanguage::Vietnamese},
+        {"hi", SystemLanguage::Hindi},
     };
     for (const auto& [code, language] : kCodes) {
         if (lang == code) return language;

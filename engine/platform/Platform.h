@@ -49,6 +49,7 @@ enum class SystemLanguage {
     Vietnamese,
     ChineseSimplified,
     ChineseTraditional,
+    Hindi,
     Unknown,
 };
 

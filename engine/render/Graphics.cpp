@@ -82,6 +82,15 @@ const SpriteSheet* Graphics::SheetFor(const std::string& texturePath, const Text
     return sheets_.emplace(texturePath, std::move(sheet)).first->second.get();
 }
 
+std::vector<std::string> Graphics::SpriteNames(std::string_view texturePath) {
+    std::vector<std::string> names;
+    std::shared_ptr<Texture> texture = LoadTexture(texturePath);
+    if (!texture || texture->placeholder()) return names;
+    for (const auto& [name, params] : SheetFor(std::string(texturePath), *texture)->sprites)
+        names.push_back(name);
+    return names;
+}
+
 std::shared_ptr<Sprite> Graphics::LoadSprite(std::string_view path, std::string* error) {
     if (auto it = sprites_.find(path); it != sprites_.end())
         return Report(it->second, error, false);

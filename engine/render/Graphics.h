@@ -42,6 +42,9 @@ public:
     // "Fonts/Rounded" -> resources/Fonts/Rounded.ttf (.otf, .ttc).
     std::shared_ptr<Font> LoadFont(std::string_view path, std::string* error = nullptr);
     // "Cars/Face" -> resources/Cars/Face.controller.json.
+    // The names of a sheet's sub-sprites ("<path>#name"), in name order;
+    // empty when the texture has none or is missing.
+    std::vector<std::string> SpriteNames(std::string_view texturePath);
     std::shared_ptr<AnimatorController> LoadController(std::string_view path,
                                                        std::string* error = nullptr);
     void ClearCache();

@@ -6,7 +6,7 @@
 #include "service/core/ZeloCenter.h"
 #include "service/standin/StandinCenter.h"
 #include "service/standin/StandinDizoRiz.h"
-#include "service/standin/StandinFader.h"
+#include "service/ui/Layouts.h"
 
 namespace service::standin {
 
@@ -16,7 +16,8 @@ eng::GameObject* Build(eng::Engine& engine) {
     object->transform().SetPosition({0, 10, 0});
     object->AddComponent<StandinCenter>();
     object->AddComponent<StandinDizoRiz>();
-    object->AddComponent<StandinFader>();
+    // The real service UI: its registry, fader, localisation and blockers.
+    Layouts::CreateOn(*object);
     return object;
 }
 

@@ -5,9 +5,10 @@ class Engine;
 class GameObject;
 }  // namespace eng
 
-// The stand-in service layer: just enough of the service center, the service
-// fader and the ads facade for the game to start and play. Everything under
-// service/standin/ goes when the real service layer lands.
+// The stand-in service layer: just enough of the service center and the ads
+// facade for the game to start and play, over the real service UI (layout
+// registry, service fader, localisation, touch blockers). Everything under
+// service/standin/ goes when the real service center lands.
 namespace service::standin {
 
 // Makes ZeloCenter::Create build the stand-in center: a persistent object that

@@ -44,6 +44,10 @@ public:
     public:
         explicit Fader(FakeService& owner) : owner_(owner) {}
         void StartingFrom50(service::OnFader onFader100) override;
+        // The game only fades in; the other fades are not its business.
+        void StartingTo50(service::OnFader) override {}
+        void StartingTo100(service::OnFader, service::OnFader) override {}
+        void BlackToTransparent(service::OnFader) override {}
         service::OnFader pending;
 
     private:

@@ -1,11 +1,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "service/ServiceComponents.h"
 #include "service/ads/IDizoRiz.h"
 #include "service/core/ZeloCenter.h"
 #include "service/standin/StandinCenter.h"
-#include "service/standin/StandinFader.h"
 #include "service/standin/StandinService.h"
 #include "service/ui/IFader.h"
+#include "service/ui/Layouts.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,8 @@ struct Installed {
 
 TEST(StandinService, CreateAnswersOnTheNextFrameThenAlreadyInstalled) {
     Installed installed;
-    testing_support::TestEngine e;
+    testing_support::TestEngine e(testing_support::TestEngineDef{TG_TEST_ASSETS_DIR});
+    service::RegisterServiceComponents(e->registry());
     std::optional<EZeloResult> first, second;
     e.Step();
     ZeloCenter::Create([&](EZeloResult r) { first = r; });
@@ -35,7 +37,9 @@ TEST(StandinService, CreateAnswersOnTheNextFrameThenAlreadyInstalled) {
     ZeloCenter::Create([&](EZeloResult r) { second = r; });
     EXPECT_EQ(second, EZeloResult::_ALREADY_INSTALLED);
     EXPECT_NE(ZeloCenter::_thisExtra(), nullptr);
+    // The real service UI comes with it.
     EXPECT_NE(service::IFader::_this(), nullptr);
+    EXPECT_NE(service::Layouts::_this(), nullptr);
     EXPECT_NE(service::IDizoRiz::_this(), nullptr);
     EXPECT_TRUE(e->Find("ZeloCenter")->persistent());
 }
@@ -47,24 +51,6 @@ TEST(StandinService, WithoutACreatorTheCallbackNeverComes) {
     e.Steps(10);
     EXPECT_FALSE(answered);
     EXPECT_EQ(ZeloCenter::_this(), nullptr);
-}
-
-TEST(StandinService, FaderKeepsTheServiceFadersTiming) {
-    testing_support::TestEngine e;
-    service::standin::Build(*e);
-    auto* fader = e->Find("ZeloCenter")->GetComponent<service::standin::StandinFader>();
-    int calls = 0;
-    fader->StartingFrom50([&] { ++calls; });
-    // 1.233 a second at 0.1 s frames: 0.8767 ... -0.1097 after 9 frames; the
-    // test reads the value before each change, so the 10th frame ends it.
-    e.Steps(9, 0.1);
-    EXPECT_EQ(calls, 0);
-    EXPECT_NEAR(fader->alpha(), 1 - 9 * 0.1233, 1e-4);
-    e.Step(0.1);
-    EXPECT_EQ(calls, 1);
-    EXPECT_FLOAT_EQ(fader->alpha(), 0);
-    e.Steps(5, 0.1);
-    EXPECT_EQ(calls, 1);
 }
 
 TEST(StandinService, CenterAnswersForTheMissingScreens) {

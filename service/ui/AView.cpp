@@ -1,0 +1,11 @@
+#include "service/ui/AView.h"
+
+#include "engine/core/GameObject.h"
+
+namespace service {
+
+void AView::Hide() {
+    gameObject().SetActive(false);
+}
+
+}  // namespace service

@@ -1,0 +1,103 @@
+#include "service/ui/LayoutSample.h"
+
+#include "engine/core/GameObject.h"
+#include "service/ui/ColliderForMainCameraGames.h"
+#include "service/ui/Layouts.h"
+#include "service/ui/Locales.h"
+
+namespace service {
+
+namespace {
+constexpr int kTitleFont = 40;  // portrait; landscape doubles
+constexpr int kLabelFont = 34;
+}  // namespace
+
+void LayoutSample::Fields(eng::FieldSet<LayoutSample>& f) {
+    ALayout::Fields(f);
+    f.Add("mc_ysBg", &LayoutSample::mc_ysBg)
+        .Add("mc_ysClose", &LayoutSample::mc_ysClose)
+        .Add("mc_butClose", &LayoutSample::mc_butClose)
+        .Add("mh_textTitle", &LayoutSample::mh_textTitle)
+        .Add("mh_textLabel", &LayoutSample::mh_textLabel)
+        .Add("m_keyTitle", &LayoutSample::m_keyTitle);
+}
+
+void LayoutSample::OnRemove() {
+    if (mi_this == this) mi_this = nullptr;
+}
+
+void LayoutSample::Create() {
+    if (mi_this) return;
+    auto* layouts = dynamic_cast<Layouts*>(Layouts::_this());
+    if (!layouts) return;
+    LayoutSample* layout = CreateLayout<LayoutSample>("LayoutSample", kPositionZ);
+    if (!layout) return;
+    mi_this = layout;
+    layouts->AddFrameSetOrientation(layout);
+    layout->gameObject().SetActive(false);
+}
+
+void LayoutSample::Show(std::function<void()> onClosed) {
+    m_onClosed = std::move(onClosed);
+    if (m_shown) return;
+    m_shown = true;
+    ALayout::Show();
+    if (IColliderForMainCameraGames* blockers = ColliderForMainCameraGames::_this())
+        blockers->SetFullScreen(true);
+}
+
+void LayoutSample::Hide() {
+    ALayout::Hide();
+    if (!m_shown) return;
+    m_shown = false;
+    if (IColliderForMainCameraGames* blockers = ColliderForMainCameraGames::_this())
+        blockers->SetFullScreen(false);
+}
+
+void LayoutSample::OnClick(AButton& button) {
+    auto* b = dynamic_cast<ButtonAdUnits*>(&button);
+    if (!b || b->_ebutton() != EButton::_CLOSED) return;
+    Hide();
+    std::function<void()> onClosed = std::move(m_onClosed);
+    m_onClosed = nullptr;
+    if (onClosed) onClosed();
+}
+
+void LayoutSample::SetLanguage(int languageID) {
+    ILocales* locales = Locales::_this();
+    if (!locales) return;
+    if (mh_textTitle) mh_textTitle->text = locales->GetLocale(m_keyTitle);
+    if (mh_textLabel)
+        mh_textLabel->text = locales->GetLocale("ButtonsLanguagelan" + std::to_string(languageID));
+}
+
+void LayoutSample::SetOrientationPortrait() {
+    Layout(false);
+}
+
+void LayoutSample::SetOrientationLandscape() {
+    Layout(true);
+}
+
+void LayoutSample::Layout(bool landscape) {
+    ISettingsSprites* sprites = Layouts::_getISettingsSprites();
+    ILayout* layouts = Layouts::_this();
+    if (!sprites || !layouts) return;
+    const float width = layouts->_screenFullSize().x;
+    // Landscape panels keep the portrait's proportions at twice the size.
+    const float k = landscape ? 2.0f : 1.0f;
+    mc_ysBg.SetSprite(sprites->_rect_180_angle_34_pivol_center(),
+                      {std::min(width * 0.9f, 0.8f * k), 0.5f * k});
+    mc_ysClose.SetSprite(sprites->_rect_180_angle_34_pivol_center(), {0.3f * k, 0.1f * k});
+    if (mc_butClose) mc_butClose->transform().SetLocalPosition({0, -0.14f * k, -0.1f});
+    if (mh_textTitle) {
+        mh_textTitle->fontSize = static_cast<int>(kTitleFont * k);
+        mh_textTitle->transform().SetLocalPosition({0, 0.16f * k, -0.1f});
+    }
+    if (mh_textLabel) {
+        mh_textLabel->fontSize = static_cast<int>(kLabelFont * k);
+        mh_textLabel->transform().SetLocalPosition({0, 0.03f * k, -0.1f});
+    }
+}
+
+}  // namespace service
