@@ -102,7 +102,11 @@ const char* ScriptOf(char32_t c) {
         (c >= 0x3130 && c <= 0x318F)) {
         return "Hang";
     }
-    if (c >= 0x3040 && c <= 0x30FF) return "Hira";
+    // Devanagari's vowel signs and conjuncts are only right when it is
+    // shaped as itself.
+    if ((c >= 0x0900 && c <= 0x097F) || (c >= 0xA8E0 && c <= 0xA8FF)) return "Deva";
+    if (c >= 0x3040 && c <= 0x309F) return "Hira";
+    if (c >= 0x30A0 && c <= 0x30FF) return "Kana";
     if (IsCjk(c)) return "Hani";
     return "Latn";
 }

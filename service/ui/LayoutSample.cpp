@@ -5,11 +5,20 @@
 #include "service/ui/Layouts.h"
 #include "service/ui/Locales.h"
 
+#include <algorithm>
+
 namespace service {
 
 namespace {
-constexpr int kTitleFont = 40;  // portrait; landscape doubles
-constexpr int kLabelFont = 34;
+// Sizes and fonts per orientation. Plates stay at least 0.2 tall: the shared
+// rectangles' nine-slice corners are 0.1 units.
+struct Look {
+    eng::Vec2 panel, plate;
+    float titleY, labelY, buttonY;
+    int titleFont, labelFont;
+};
+constexpr Look kPortrait{{1.0f, 0.72f}, {0.44f, 0.2f}, 0.2f, 0.04f, -0.19f, 48, 40};
+constexpr Look kLandscape{{1.6f, 1.0f}, {0.6f, 0.2f}, 0.3f, 0.08f, -0.27f, 80, 66};
 }  // namespace
 
 void LayoutSample::Fields(eng::FieldSet<LayoutSample>& f) {
@@ -83,20 +92,19 @@ void LayoutSample::Layout(bool landscape) {
     ISettingsSprites* sprites = Layouts::_getISettingsSprites();
     ILayout* layouts = Layouts::_this();
     if (!sprites || !layouts) return;
+    const Look& look = landscape ? kLandscape : kPortrait;
     const float width = layouts->_screenFullSize().x;
-    // Landscape panels keep the portrait's proportions at twice the size.
-    const float k = landscape ? 2.0f : 1.0f;
     mc_ysBg.SetSprite(sprites->_rect_180_angle_34_pivol_center(),
-                      {std::min(width * 0.9f, 0.8f * k), 0.5f * k});
-    mc_ysClose.SetSprite(sprites->_rect_180_angle_34_pivol_center(), {0.3f * k, 0.1f * k});
-    if (mc_butClose) mc_butClose->transform().SetLocalPosition({0, -0.14f * k, -0.1f});
+                      {std::min(width * 0.9f, look.panel.x), look.panel.y});
+    mc_ysClose.SetSprite(sprites->_rect_180_angle_34_pivol_center(), look.plate);
+    if (mc_butClose) mc_butClose->transform().SetLocalPosition({0, look.buttonY, -0.1f});
     if (mh_textTitle) {
-        mh_textTitle->fontSize = static_cast<int>(kTitleFont * k);
-        mh_textTitle->transform().SetLocalPosition({0, 0.16f * k, -0.1f});
+        mh_textTitle->fontSize = look.titleFont;
+        mh_textTitle->transform().SetLocalPosition({0, look.titleY, -0.1f});
     }
     if (mh_textLabel) {
-        mh_textLabel->fontSize = static_cast<int>(kLabelFont * k);
-        mh_textLabel->transform().SetLocalPosition({0, 0.03f * k, -0.1f});
+        mh_textLabel->fontSize = look.labelFont;
+        mh_textLabel->transform().SetLocalPosition({0, look.labelY, -0.1f});
     }
 }
 

@@ -49,7 +49,8 @@ struct Text : ::testing::Test {
 
 TEST_F(Text, FallbackChainCoversTheServiceLanguages) {
     const char32_t samples[] = {U'A',      U'\u00E9', U'\u0416', U'\u03A9', U'\u0639',
-                                U'\u05D0', U'\u0E01', U'\u4E2D', U'\u3042', U'\uAC00'};
+                                U'\u05D0', U'\u0E01', U'\u4E2D', U'\u3042', U'\uAC00',
+                                U'\u0915'};
     for (char32_t c : samples) {
         SCOPED_TRACE(static_cast<int>(c));
         eng::Font* f = chain.For(c);
@@ -97,6 +98,15 @@ TEST_F(Text, RasterHasInkOnlyForVisibleText) {
     }
     EXPECT_GT(ink, 50);
     EXPECT_FALSE(eng::RasterizeText(eng::LayoutLines({}, chain, def), def, "empty"));
+}
+
+// Devanagari is shaped as Devanagari: ka, virama, ssa join into one conjunct,
+// narrower than the two letters side by side (shaped as Latin they do not).
+TEST_F(Text, DevanagariFormsConjuncts) {
+    auto width = [&](std::u32string_view s) {
+        return eng::MeasureLine(s, chain, 32, eng::FontStyle::Normal);
+    };
+    EXPECT_LT(width(U"\u0915\u094D\u0937"), width(U"\u0915") + width(U"\u0937") - 4);
 }
 
 TEST_F(Text, RightToLeftLinesPlaceRunsFromTheRight) {

@@ -1,0 +1,280 @@
+#include "PictureRun.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/picking/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+#include "game/cars/C_CarController.h"
+#include "game/core/C_Button.h"
+#include "game/core/C_Touch.h"
+#include "game/core/C_UI.h"
+#include "service/ui/Fader.h"
+#include "service/ui/LayoutSample.h"
+#include "service/ui/Layouts.h"
+#include "service/ui/Locales.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace uipictures {
+
+namespace {
+
+constexpr int kSettle = 20;  // frames for a screen to settle before a shot
+
+// One language per script, and what the script is.
+struct ScriptLanguage {
+    int id;
+    const char* name;
+};
+const ScriptLanguage kScripts[] = {
+    {10, "latin"},      {7, "latin-marks"}, {39, "latin-vietnamese"}, {30, "cyrillic"},
+    {16, "greek"},      {1, "arabic"},      {17, "hebrew"},           {36, "thai"},
+    {42, "devanagari"}, {40, "chinese"},    {22, "japanese"},         {23, "hangul"},
+};
+
+service::Layouts* Registry() {
+    return dynamic_cast<service::Layouts*>(service::Layouts::_this());
+}
+service::Fader* TheFader() {
+    return dynamic_cast<service::Fader*>(service::IFader::_this());
+}
+
+}  // namespace
+
+PictureRun::PictureRun(eng::Engine& engine, std::filesystem::path out, bool allLanguages)
+    : engine_(engine), out_(std::move(out)) {
+    BuildScript(allLanguages);
+}
+
+void PictureRun::Check(bool ok, const std::string& what) {
+    eng::Log::Info(std::string("PictureRun: ") + (ok ? "ok: " : "FAILED: ") + what);
+    if (!ok) failures_.push_back(what);
+}
+
+void PictureRun::Wait(int frames) {
+    Add([this, frames] {
+        if (wait_ == 0) wait_ = frames;
+        return --wait_ == 0;
+    });
+}
+
+void PictureRun::Shot(const std::string& name) {
+    Add([this, name] {
+        engine_.RequestScreenshot((out_ / (name + ".png")).string());
+        return true;
+    });
+}
+
+void PictureRun::PanelShot(const std::string& name) {
+    Add([this, name] {
+        service::LayoutSample* sample = service::LayoutSample::_this();
+        service::Layouts* layouts = Registry();
+        if (!sample || !layouts || !sample->mc_ysBg.m_spRen) return true;
+        // The panel's box on screen, a little margin round it.
+        const eng::Bounds b = sample->mc_ysBg.m_spRen->bounds();
+        eng::Camera* cam = layouts->mc_camera;
+        const eng::Vec3 lo = cam->WorldToScreenPoint(b.center - b.extents);
+        const eng::Vec3 hi = cam->WorldToScreenPoint(b.center + b.extents);
+        const float margin = 8;
+        const int h = engine_.screen().height;
+        eng::Rect r{lo.x - margin, h - hi.y - margin, hi.x - lo.x + 2 * margin,
+                    hi.y - lo.y + 2 * margin};
+        const std::string whole = (out_ / (name + ".full.png")).string();
+        engine_.RequestScreenshot(whole);
+        crops_.push_back({whole, r});
+        return true;
+    });
+}
+
+int PictureRun::CarShown() const {
+    return game::C_CarController::mc_this ? game::C_CarController::mc_this->m_idCar : -1;
+}
+
+void PictureRun::TapGameArrow() {
+    game::C_UI* ui = game::C_UI::mc_this;
+    game::C_Button* arrow = ui ? ui->f_GetButton(game::C_UI::kSlotArrowRight) : nullptr;
+    eng::Camera* camera = engine_.graphics().MainCamera();
+    const auto* touch = arrow ? arrow->gameObject().GetComponent<game::C_Touch>() : nullptr;
+    if (!touch || !touch->mc_collider || !camera) {
+        Check(false, "the menu's right arrow is there to tap");
+        return;
+    }
+    const eng::BoxCollider* box = touch->mc_collider;
+    const eng::Vec2 at =
+        camera->WorldToScreenPoint(box->transform().TransformPoint(box->center)).xy();
+    engine_.input().QueueTouch({0, eng::TouchPhase::Began, at});
+    engine_.input().QueueTouch({0, eng::TouchPhase::Ended, at});
+}
+
+void PictureRun::TapClose() {
+    service::LayoutSample* sample = service::LayoutSample::_this();
+    service::Layouts* layouts = Registry();
+    if (!sample || !sample->mc_butClose || !layouts) return;
+    const eng::Vec2 at =
+        layouts->mc_camera->WorldToScreenPoint(sample->mc_butClose->transform().position()).xy();
+    engine_.input().QueueTouch({0, eng::TouchPhase::Began, at});
+    engine_.input().QueueTouch({0, eng::TouchPhase::Ended, at});
+}
+
+void PictureRun::BuildScript(bool allLanguages) {
+    // The game fades in through the service fader once the center answers.
+    Add([this] {
+        service::Fader* fader = TheFader();
+        if (!fader || !fader->fading() || fader->alpha() > 0.55f) return false;
+        engine_.RequestScreenshot((out_ / "01-game-fades-in.png").string());
+        Check(true, "the game fades in through the service fader");
+        return true;
+    });
+    // The menu takes taps.
+    Add([] { return game::C_UI::mc_this && game::C_UI::mc_this->m_clik; });
+    Wait(60);
+
+    auto layoutOverGame = [this](const std::string& orientation, const std::string& layoutShot,
+                                 const std::string& faderShot) {
+        Add([this] {
+            service::LayoutSample::Create();
+            if (!service::LayoutSample::_this()) {
+                Check(false, "the sample layout opens");
+                return true;
+            }
+            service::LayoutSample::_this()->Show(nullptr);
+            return true;
+        });
+        Wait(kSettle);
+        Shot(layoutShot);
+        // A tap on the game while the layout is up: blocked.
+        Add([this] {
+            carBefore_ = CarShown();
+            TapGameArrow();
+            return true;
+        });
+        Wait(90);
+        Add([this, orientation] {
+            Check(CarShown() == carBefore_,
+                  "the game's tap is blocked under the layout (" + orientation + ")");
+            TapClose();
+            return true;
+        });
+        Wait(10);
+        Add([this, orientation] {
+            service::LayoutSample* sample = service::LayoutSample::_this();
+            Check(sample && !sample->shown(),
+                  "the layout's button closes it (" + orientation + ")");
+            TapGameArrow();
+            return true;
+        });
+        Wait(90);
+        Add([this, orientation] {
+            Check(CarShown() != carBefore_,
+                  "the game takes taps again once the layout closed (" + orientation + ")");
+            // The fader over the game and the layout.
+            service::LayoutSample::_this()->Show(nullptr);
+            TheFader()->StartingTo50(nullptr);
+            return true;
+        });
+        Wait(24);
+        Shot(faderShot);
+        Add([] { return TheFader()->isFaderBlack(); });
+        Add([] {
+            TheFader()->StartingFrom50(nullptr);
+            return true;
+        });
+        Add([] { return !TheFader()->fading(); });
+        Add([this] {
+            TapClose();
+            return true;
+        });
+        Wait(30);
+    };
+    layoutOverGame("landscape", "02-layout-landscape", "03-fader-landscape");
+    Add([this] {
+        engine_.screen().SetSize(720, 1280);
+        return true;
+    });
+    Wait(45);
+    layoutOverGame("portrait", "04-layout-portrait", "05-fader-portrait");
+    Add([this] {
+        engine_.screen().SetSize(1280, 720);
+        return true;
+    });
+    Wait(45);
+
+    // One label picture per language: the same layout relabelled.
+    std::vector<ScriptLanguage> languages(std::begin(kScripts), std::end(kScripts));
+    if (allLanguages) {
+        languages.clear();
+        if (service::ILocales* locales = service::Locales::_this()) {
+            for (const auto& [id, extra] : locales->_languagesAvailable())
+                languages.push_back({id, "all"});
+        }
+    }
+    Add([] {
+        service::LayoutSample::_this()->Show(nullptr);
+        return true;
+    });
+    for (const ScriptLanguage& lang : languages) {
+        Add([this, lang] {
+            service::ILocales* locales = service::Locales::_this();
+            Check(locales && locales->SetLanguageActive(lang.id) == lang.id,
+                  "language " + std::to_string(lang.id) + " is offered");
+            if (Registry()) Registry()->SetLanguage(lang.id);
+            return true;
+        });
+        Wait(3);
+        PanelShot(std::string("lang-") + (allLanguages ? "" : std::string(lang.name) + "-") +
+                  std::to_string(lang.id));
+    }
+    Wait(2);
+    Add([this] {
+        TapClose();
+        return true;
+    });
+    Wait(5);
+}
+
+void PictureRun::OnFrameEnd() {
+    // Cut the shots of the last frame (written after it ended).
+    for (auto it = crops_.begin(); it != crops_.end();) {
+        std::string error;
+        std::shared_ptr<eng::Texture> full = eng::Texture::LoadFile(it->first, &error);
+        if (!full) {
+            ++it;
+            continue;
+        }
+        const eng::Rect r = it->second;
+        const int x0 = std::clamp(static_cast<int>(r.x), 0, full->width() - 1);
+        const int y0 = std::clamp(static_cast<int>(r.y), 0, full->height() - 1);
+        const int w = std::clamp(static_cast<int>(r.w), 1, full->width() - x0);
+        const int h = std::clamp(static_cast<int>(r.h), 1, full->height() - y0);
+        std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const eng::Color32 c = full->GetPixel(x0 + x, y0 + y);
+                std::uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+                p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
+            }
+        }
+        std::string cut = it->first;
+        cut.replace(cut.size() - std::string(".full.png").size(), std::string::npos, ".png");
+        eng::WritePng(cut, w, h, rgba);
+        std::filesystem::remove(it->first);
+        it = crops_.erase(it);
+    }
+    if (done_) return;
+    while (step_ < steps_.size() && steps_[step_]()) {
+        ++step_;
+        wait_ = 0;
+        // A wait or a shot ends this frame's work.
+        break;
+    }
+    if (step_ >= steps_.size() && crops_.empty()) {
+        done_ = true;
+        engine_.RequestQuit();
+    }
+}
+
+}  // namespace uipictures

@@ -1,0 +1,68 @@
+// service_ui_pictures OUTDIR [--all-languages]
+//
+// Runs the game headless with the service UI and writes its pictures into
+// OUTDIR (see docs/service-ui.md); exits 1 when a check on the way failed.
+
+#include "PictureRun.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "game/GameComponents.h"
+#include "service/ServiceComponents.h"
+#include "service/standin/StandinService.h"
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: service_ui_pictures OUTDIR [--all-languages]\n";
+        return 2;
+    }
+    const std::filesystem::path out = argv[1];
+    const bool all = argc > 2 && std::string(argv[2]) == "--all-languages";
+    std::filesystem::create_directories(out);
+    const std::filesystem::path data = out / "data";
+    std::filesystem::remove_all(data);
+
+    std::vector<std::string> args = {argv[0],      "--headless", "--frames", "20000",
+                                     "--seed",     "7",          "--screen", "1280x720",
+                                     "--data-dir", data.string()};
+    std::vector<char*> cargs;
+    for (std::string& a : args)
+        cargs.push_back(a.data());
+
+    std::unique_ptr<uipictures::PictureRun> run;
+    eng::ApplicationDef def;
+    def.name = "service_ui_pictures";
+    def.registerComponents = [](eng::Engine& engine) {
+        service::RegisterServiceComponents(engine.registry());
+        game::RegisterGameComponents(engine.registry());
+    };
+    def.onStart = [&](eng::Engine& engine, const eng::AppOptions&) {
+        service::standin::Install();
+        run = std::make_unique<uipictures::PictureRun>(engine, out, all);
+        engine.AddSystem(run.get());
+    };
+    def.onStop = [&](eng::Engine& engine) {
+        if (run) engine.RemoveSystem(run.get());
+    };
+    const int code =
+        eng::RunApplication(static_cast<int>(cargs.size()), cargs.data(), std::move(def));
+    std::filesystem::remove_all(data);
+    if (code != 0) return code;
+    if (!run || !run->passed()) {
+        std::cerr << "service_ui_pictures: "
+                  << (run && run->done() ? "checks failed" : "did not finish") << "\n";
+        if (run) {
+            for (const std::string& f : run->failures())
+                std::cerr << "  " << f << "\n";
+        }
+        return 1;
+    }
+    return 0;
+}
