@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "service/core/ZeloCenter.h"
+#include "service/ui/Layouts.h"
 
 namespace service::standin {
 
@@ -30,7 +31,11 @@ bool StandinCenter::GetSound() {
 
 void StandinCenter::LoadScenaSetting(DL_OnZeloSettingClosed _onZeloSettingClosed,
                                      DL_OnZeloDone _onZeloFinish) {
-    eng::Log::Info("StandinCenter: LoadScenaSetting: no settings screen yet; closing at once");
+    if (auto* layouts = dynamic_cast<Layouts*>(Layouts::_this())) {
+        layouts->LoadScenaSetting(std::move(_onZeloSettingClosed), std::move(_onZeloFinish));
+        return;
+    }
+    eng::Log::Info("StandinCenter: LoadScenaSetting: no service UI; closing at once");
     StartSequence(IESetting(std::move(_onZeloSettingClosed), std::move(_onZeloFinish)),
                   "IESetting");
 }

@@ -10,8 +10,9 @@
 namespace service::standin {
 
 // Stands in for the service center until the real one exists: keeps the music
-// and sound switches in the preferences under the center's keys, has no
-// settings screen and no quit dialog (both answer on the next frames), and
+// and sound switches in the preferences under the center's keys, opens the
+// service UI's settings entry (without a service UI the settings answer on
+// the next frames), has no quit dialog (it answers on the next frame), and
 // quits through the platform.
 class StandinCenter : public eng::Behaviour, public IZeloCenter, public IZeloCenterExtra {
 public:

@@ -66,10 +66,15 @@ void LayoutSample::Hide() {
 void LayoutSample::OnClick(AButton& button) {
     auto* b = dynamic_cast<ButtonAdUnits*>(&button);
     if (!b || b->_ebutton() != EButton::_CLOSED) return;
-    Hide();
+    // With a listener, the listener decides when the layout goes (behind a
+    // fade); without one it goes at once.
     std::function<void()> onClosed = std::move(m_onClosed);
     m_onClosed = nullptr;
-    if (onClosed) onClosed();
+    if (onClosed) {
+        onClosed();
+    } else {
+        Hide();
+    }
 }
 
 void LayoutSample::SetLanguage(int languageID) {

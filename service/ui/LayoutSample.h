@@ -32,7 +32,8 @@ public:
     static void Create();
     static LayoutSample* _this() { return mi_this; }
 
-    // Shows it; `onClosed` hears the close button (replacing an earlier one).
+    // Shows it; `onClosed` hears the close button (replacing an earlier one)
+    // and then hides it; without one the button hides it.
     void Show(std::function<void()> onClosed);
     void Show() override { Show(nullptr); }
     void Hide() override;

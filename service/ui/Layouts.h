@@ -7,6 +7,7 @@
 #include "service/ui/IDizoRizTextures.h"
 #include "service/ui/ILayout.h"
 #include "service/ui/ISettingsSprites.h"
+#include "service/ui/SettingsOpener.h"
 #include "service/ui/ZImageOR.h"
 
 #include <optional>
@@ -80,6 +81,13 @@ public:
     // every change from then on.
     void AddFrameSetOrientation(IAView* view);
 
+    // The settings screen behind the service fader, one at a time (see
+    // SettingsOpener); the service center's LoadScenaSetting lands here.
+    void LoadScenaSetting(DL_OnZeloSettingClosed onClosed, DL_OnZeloDone onFinish) {
+        m_settings.LoadScenaSetting(std::move(onClosed), std::move(onFinish));
+    }
+    const SettingsOpener& settings() const { return m_settings; }
+
     eng::Camera* _camera() const override { return mc_camera; }
     float _xLeft() const override { return m_xLeft; }
     eng::Vec2 _screenFullSize() const override { return m_screenFullSize; }
@@ -152,6 +160,7 @@ private:
 
     float m_xLeft = 0;
     eng::Vec2 m_screenFullSize;
+    SettingsOpener m_settings;
     std::vector<IAView*> ml_iViews;
     Family m_laidOut = Family::none;
     int m_laidOutWidth = 0, m_laidOutHeight = 0;

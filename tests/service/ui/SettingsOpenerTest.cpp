@@ -1,0 +1,85 @@
+#include "ServiceUIFixture.h"
+#include "service/ui/LayoutSample.h"
+#include "service/ui/SettingsOpener.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using service::SettingsOpener;
+using service_ui_test::ServiceUI;
+
+struct Caller {
+    std::vector<std::string>* journal;
+    std::string name;
+    service::DL_OnZeloSettingClosed closed() {
+        return
+            [this](bool s) { journal->push_back(name + (s ? " closed(true)" : " closed(false)")); };
+    }
+    service::DL_OnZeloDone finish() {
+        return [this] { journal->push_back(name + " finish"); };
+    }
+};
+
+TEST(SettingsOpener, OpensAndClosesBehindTheFaderWithTheGameBlocked) {
+    ServiceUI ui;
+    std::vector<std::string> journal;
+    Caller game{&journal, "game"};
+    ui.layouts->LoadScenaSetting(game.closed(), game.finish());
+    EXPECT_EQ(ui.blockers->fullScreenUsers(), 1);
+    ui.e.Steps(9, 0.1);
+    EXPECT_TRUE(journal.empty());
+    ui.e.Step(0.1);  // black
+    EXPECT_EQ(journal, (std::vector<std::string>{"game closed(false)"}));
+    service::LayoutSample* screen = service::LayoutSample::_this();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->shown());
+    ui.e.Steps(11, 0.1);
+    EXPECT_EQ(ui.layouts->settings().state(), SettingsOpener::State::open);
+
+    ui.Tap(screen->mc_butClose->transform().localPosition().xy());
+    EXPECT_EQ(ui.layouts->settings().state(), SettingsOpener::State::closing);
+    ui.e.Steps(10, 0.1);
+    EXPECT_FALSE(screen->shown());
+    EXPECT_EQ(journal.back(), "game closed(true)");
+    ui.e.Steps(11, 0.1);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"game closed(false)", "game closed(true)", "game finish"}));
+    EXPECT_EQ(ui.blockers->fullScreenUsers(), 0);
+    EXPECT_EQ(ui.layouts->settings().state(), SettingsOpener::State::closed);
+}
+
+// A second call while the screen is on its way does not open a second one;
+// every caller hears each answer once.
+TEST(SettingsOpener, ACallWhileOneIsUpJoinsIt) {
+    ServiceUI ui;
+    std::vector<std::string> journal;
+    Caller first{&journal, "first"}, second{&journal, "second"}, late{&journal, "late"};
+    ui.layouts->LoadScenaSetting(first.closed(), first.finish());
+    ui.e.Steps(3, 0.1);
+    const float alpha = ui.fader->alpha();
+    ui.layouts->LoadScenaSetting(second.closed(), second.finish());
+    EXPECT_FLOAT_EQ(ui.fader->alpha(), alpha);  // the fade goes on
+    EXPECT_EQ(ui.blockers->fullScreenUsers(), 1);
+    ui.e.Steps(7, 0.1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first closed(false)", "second closed(false)"}));
+    ui.layouts->LoadScenaSetting(late.closed(), late.finish());
+    EXPECT_EQ(journal.back(), "late closed(false)");
+    ui.e.Steps(11, 0.1);
+
+    journal.clear();
+    service::LayoutSample* screen = service::LayoutSample::_this();
+    ui.Tap(screen->mc_butClose->transform().localPosition().xy());
+    ui.e.Steps(25, 0.1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first closed(true)", "second closed(true)",
+                                                 "late closed(true)", "first finish",
+                                                 "second finish", "late finish"}));
+    // Closed: the next call opens a new screen.
+    ui.layouts->LoadScenaSetting(nullptr, nullptr);
+    EXPECT_EQ(ui.layouts->settings().state(), SettingsOpener::State::opening);
+}
+
+}  // namespace
