@@ -115,6 +115,8 @@ void Layouts::OnRemove() {
 }
 
 void Layouts::Init() {
+    if (m_isInit) return;
+    m_isInit = true;
     mi_this = this;
     if (mc_fader) mc_fader->Init();
     Locales::Create();
@@ -130,6 +132,25 @@ void Layouts::Init() {
     }
     if (mc_fader) mc_fader->Set(_rect_180_angle_0_pivol_center(), m_screenFullSize);
     GetLeftX();
+}
+
+int Layouts::GetLanguage() {
+    ILocales* locales = Locales::_this();
+    return locales ? locales->GetLanguage() : Locales::kEnglish;
+}
+
+bool Layouts::RateApp(DL_OnButtonResponce _onButtonResponce) {
+    StartSequence(IEAnswerLater(std::move(_onButtonResponce)), "IEAnswerLater");
+    return true;
+}
+
+void Layouts::AppQuitTry(DL_OnButtonResponce _onButtonResponce) {
+    StartSequence(IEAnswerLater(std::move(_onButtonResponce)), "IEAnswerLater");
+}
+
+eng::Sequence Layouts::IEAnswerLater(DL_OnButtonResponce onResponse) {
+    co_await eng::WaitFrame{};
+    if (onResponse) onResponse(EButtonResponse::_LAITER);
 }
 
 void Layouts::GetLeftX() {

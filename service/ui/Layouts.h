@@ -4,6 +4,7 @@
 #include "engine/core/Curve.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/FieldLoad.h"
+#include "service/core/IServiceUi.h"
 #include "service/ui/IDizoRizTextures.h"
 #include "service/ui/ILayout.h"
 #include "service/ui/ISettingsSprites.h"
@@ -34,13 +35,17 @@ class IAView;
 // background, the touch blockers and the registered views, and pushes
 // orientation and language changes to every view.
 //
+// To the service center it is the service screens (IServiceUi): it finds
+// this component on its children and calls Init once.
+//
 // It also runs the service UI's one click dispatcher: a press goes to the
 // front-most service collider under the finger; when that carries a button,
 // the button is pressed for the view that owns it and for no other.
 class Layouts : public eng::Behaviour,
                 public ILayout,
                 public IDizoRizTextures,
-                public ISettingsSprites {
+                public ISettingsSprites,
+                public IServiceUi {
 public:
     // The template built under the center when its object has no registry.
     static constexpr const char* kTemplatePath = "Zelo/UI/ServiceUI";
@@ -75,15 +80,21 @@ public:
     static const char* OrientationName(int code);
 
     // Once, by the service center: the fader, the localisation, the blockers,
-    // then the layout for the platform's orientation.
-    void Init();
+    // then the layout for the platform's orientation. Later calls do nothing.
+    void Init() override;
+    // The localisation's language.
+    int GetLanguage() override;
+    // No rate or quit dialog yet: both answer "later" on the next frame, so a
+    // tap never ends a child's game without a real dialog.
+    bool RateApp(DL_OnButtonResponce _onButtonResponce) override;
+    void AppQuitTry(DL_OnButtonResponce _onButtonResponce) override;
     // Registers a view: it gets the current language and orientation now and
     // every change from then on.
     void AddFrameSetOrientation(IAView* view);
 
     // The settings screen behind the service fader, one at a time (see
     // SettingsOpener); the service center's LoadScenaSetting lands here.
-    void LoadScenaSetting(DL_OnZeloSettingClosed onClosed, DL_OnZeloDone onFinish) {
+    void LoadScenaSetting(DL_OnZeloSettingClosed onClosed, DL_OnZeloDone onFinish) override {
         m_settings.LoadScenaSetting(std::move(onClosed), std::move(onFinish));
     }
     const SettingsOpener& settings() const { return m_settings; }
@@ -95,6 +106,7 @@ public:
     const eng::Curve& _acButtonClick() const override { return mac_buttonClick; }
     eng::Color GetButtonColorActive() const override { return kButtonActive; }
     eng::Color GetButtonColorDisabled() const override { return kButtonDisabled; }
+    // The platform's orientation report (ILayout and IServiceUi).
     void ChangeOrientation(int code) override;
     void SetLanguage(int languageID) override;
     float GetTextMeshWidth(eng::TextMesh* text) override;
@@ -157,10 +169,12 @@ private:
     void RebuildSprites(bool landscape);
     // The press that went down this frame: the first new touch, else the mouse.
     std::optional<eng::Vec2> PrimaryPress() const;
+    eng::Sequence IEAnswerLater(DL_OnButtonResponce onResponse);
 
     float m_xLeft = 0;
     eng::Vec2 m_screenFullSize;
     SettingsOpener m_settings;
+    bool m_isInit = false;
     std::vector<IAView*> ml_iViews;
     Family m_laidOut = Family::none;
     int m_laidOutWidth = 0, m_laidOutHeight = 0;

@@ -184,3 +184,29 @@ TEST(Layouts, AMissingTemplateIsLoggedAndTheCenterLivesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The center reaches the service screens through IServiceUi on its children.
+TEST(Layouts, TheCenterFindsTheServiceScreensOnItsChildren) {
+    ServiceUI ui;
+    auto* screens = ui.center->GetComponentInChildren<service::IServiceUi>(true);
+    ASSERT_EQ(screens, static_cast<service::IServiceUi*>(ui.layouts));
+    std::vector<std::string> journal;
+    auto* view = service_ui_test::MakeView<RecordingLayout>(
+        *ui.e, ui.layouts->mc_camera->transform(), "A", 3, journal);
+    ui.layouts->AddFrameSetOrientation(view);
+    screens->Init();  // a second Init changes nothing
+    EXPECT_EQ(ui.layouts->views().size(), 1u);
+    EXPECT_EQ(screens->GetLanguage(), 10);
+
+    std::vector<service::EButtonResponse> answers;
+    screens->AppQuitTry([&](service::EButtonResponse r) { answers.push_back(r); });
+    EXPECT_TRUE(screens->RateApp([&](service::EButtonResponse r) { answers.push_back(r); }));
+    EXPECT_TRUE(answers.empty());
+    ui.e.Step();
+    EXPECT_EQ(answers, (std::vector<service::EButtonResponse>{service::EButtonResponse::_LAITER,
+                                                              service::EButtonResponse::_LAITER}));
+}
+
+}  // namespace
