@@ -5,6 +5,8 @@
 #include "game/repair/fitted/C_Bolts.h"
 #include "game/repair/fitted/C_BoltsMuve.h"
 #include "game/repair/fitted/C_BoltsTarget.h"
+#include "game/repair/fitted/C_DetailMuve.h"
+#include "game/repair/fitted/C_DetailTarget.h"
 #include "game/repair/fitted/C_GearMuve.h"
 #include "game/repair/fitted/C_GearProblem.h"
 #include "game/repair/fitted/C_GearTarget.h"
@@ -13,8 +15,6 @@
 #include "game/repair/fitted/C_PatchesProblem.h"
 #include "game/repair/fitted/C_PathesMuve.h"
 #include "game/repair/fitted/C_Suspension.h"
-#include "game/repair/fitted/C_DetailMuve.h"
-#include "game/repair/fitted/C_DetailTarget.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -59,6 +59,7 @@ struct Case {
     int level;
     const char* tool;
     bool bounce;  // flies back with a bounce
+    bool help;    // the help hand points at its place when it is taken
     // Where a wrong drop of the first part goes: the other patch's hole, or
     // a place with nothing.
     std::function<eng::Vec2(game::C_Instrument&)> wrong;
@@ -74,11 +75,11 @@ eng::Vec2 OtherHole(game::C_Instrument& tool) {
 }
 
 const Case kCases[] = {
-    {"patches", FittedScene::kGarage, "Pathches", true, OtherHole},
-    {"motor bolts", FittedScene::kMotor, "BoltMotor", true, Nowhere},
-    {"gearbox", FittedScene::kMotor, "Gear", false, Nowhere},
-    {"underbody bolts", FittedScene::kBottom, "BoltBottom", true, Nowhere},
-    {"suspension", FittedScene::kBottom, "Suspension", true, Nowhere},
+    {"patches", FittedScene::kGarage, "Pathches", true, true, OtherHole},
+    {"motor bolts", FittedScene::kMotor, "BoltMotor", true, true, Nowhere},
+    {"gearbox", FittedScene::kMotor, "Gear", false, false, Nowhere},
+    {"underbody bolts", FittedScene::kBottom, "BoltBottom", true, true, Nowhere},
+    {"suspension", FittedScene::kBottom, "Suspension", true, false, Nowhere},
 };
 
 // Each tool played by touches: its parts are laid out; the first one dropped
@@ -103,7 +104,15 @@ TEST(FittedTools, EachToolPlayedByTouches) {
 
         game::C_Touch& first = *parts[0];
         const float rest = first.transform().localScale().x;
-        g.Carry(first, c.wrong(tool));
+        g.Hold(first);
+        if (eng::Vec2 place; c.help && game::AutoplayFitted::Goal(first, place)) {
+            // The hint is at the part's own place (patches and bolts are
+            // held 0.1 below their place), whatever it is dropped on.
+            const eng::Vec2 hand = game::C_Help::mc_this->mt_trans->position().xy();
+            EXPECT_LT((hand - (place + eng::Vec2{0, 0.1f})).Length(), 0.02f);
+        }
+        g.MoveTo(c.wrong(tool));
+        g.Up();
         EXPECT_FALSE(PutIn(first));
         EXPECT_FALSE(FittedScene::Pickable(first));  // no second pick while it flies
         float biggest = 0;
