@@ -20,7 +20,7 @@ namespace {
 
 using bench_support::BenchGameScene;
 
-constexpr int kMotor = 3;
+constexpr int kMotor = game::C_GameMananger::kLevelMotor;
 
 // The motor with the engine's bolts out and laid out; null when no draw brought them.
 game::C_Bolts* MotorWithBolts(BenchGameScene& g) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "game/core/C_GameMananger.h"
 #include "game/repair/surface/SurfaceScene.h"
 
 #include <string_view>
@@ -16,7 +17,9 @@ namespace testing_support {
 // parts of the fitted-parts tools.
 class FittedScene : public SurfaceScene {
 public:
-    static constexpr int kGarage = 1, kMotor = 3, kBottom = 4;
+    static constexpr int kGarage = game::C_GameMananger::kLevelGarage;
+    static constexpr int kMotor = game::C_GameMananger::kLevelMotor;
+    static constexpr int kBottom = game::C_GameMananger::kLevelBottom;
 
     // Enters the level with the tool drawn, taps its button and steps until it
     // is out and its first part (or, for the gearbox, gear) can be taken.
