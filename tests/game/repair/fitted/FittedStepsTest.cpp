@@ -88,6 +88,32 @@ TEST(FittedBolts, PutAwayAfterTwoBoltsKeepsThemIn) {
         [&] { return FittedScene::Home(bolt(2)) && FittedScene::Home(bolt(3)); }, 20, g.dt));
 }
 
+// The back button while a bolt flies home: the bar takes it away in flight,
+// it ends hidden with its box off (not home over the bar), and comes back
+// laid out with the tool.
+TEST(FittedBolts, BackDuringAFlightHomeTakesTheBoltAway) {
+    eng::LogCapture log;
+    FittedScene g;
+    auto& tool = dynamic_cast<game::C_Bolts&>(g.Choose(FittedScene::kMotor, "BoltMotor"));
+    game::C_BoltsMuve& bolt = *tool.c_boltsMuve[0];
+    ASSERT_TRUE(g.StepUntil([&] { return FittedScene::Home(bolt); }, 20, g.dt));
+    g.Carry(bolt, {-1.2f, 0.75f});
+    g.Tap(g.button(game::C_UI::kSlotBackGarage).gameObject(), g.dt);
+    bool cameHome = false;
+    ASSERT_TRUE(g.StepUntil(
+        [&] {
+            cameHome |= FittedScene::Home(bolt);
+            return !g.tools().c_usedInstrument && g.ui().m_clik;
+        },
+        120, g.dt));
+    EXPECT_FALSE(cameHome);
+    EXPECT_FALSE(bolt.gameObject().activeSelf());
+    EXPECT_FALSE(bolt.mc_collider->enabled());
+    g.ChooseSlot(g.slot);
+    EXPECT_TRUE(g.StepUntil([&] { return FittedScene::Home(bolt); }, 20, g.dt));
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
+}
+
 // The wrench comes only after the fourth bolt. A bolt takes 2.5 s of the head
 // resting on it (0.4 a second), its head sinking to 0.7; let go with bolts
 // still loose the wrench bounces home, and let go after the last it reports.
