@@ -58,13 +58,12 @@ Engine::~Engine() {
         s->OnShutdown();
     prefs_.SaveIfDirty();
     scheduler_.StopEverything();
-    // Every component hears OnRemove while all objects still exist.
-    for (auto& object : objects_) {
-        for (auto& c : object->components_) {
-            if (c->removed_) continue;
-            c->SetLive(false);
-            c->removed_ = true;
-            c->OnRemove();
+    // Every component hears OnRemove while all objects still exist. By index:
+    // a hook may add objects or components, which are removed in turn.
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& object = *objects_[i];
+        for (size_t k = 0; k < object.components_.size(); ++k) {
+            EndComponent(*object.components_[k]);
         }
     }
     scheduler_.StopEverything();
@@ -211,6 +210,19 @@ void Engine::OnComponentRemoved(Component* component) {
     if (!inFrame_) FlushRemovals();
 }
 
+void Engine::EndComponent(Component& c) {
+    if (c.removed_) return;
+    c.SetLive(false);
+    c.removed_ = true;
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        scheduler_.StopAll(b);
+        auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
+        if (it != behaviours_.end()) *it = nullptr;
+        compactBehaviours_ = true;
+    }
+    Guarded("OnRemove", c, [&] { c.OnRemove(); });
+}
+
 void Engine::FlushRemovals() {
     // Removal hooks may remove or destroy more; loop until nothing is pending.
     while (!pendingRemovals_.empty() || !pendingDestroys_.empty()) {
@@ -234,17 +246,8 @@ void Engine::FlushRemovals() {
                 }
             }
             for (GameObject* o : subtree) {
-                for (auto& c : o->components_) {
-                    if (c->removed_) continue;
-                    c->SetLive(false);
-                    c->removed_ = true;
-                    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                        scheduler_.StopAll(b);
-                        auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
-                        if (it != behaviours_.end()) *it = nullptr;
-                        compactBehaviours_ = true;
-                    }
-                    Guarded("OnRemove", *c, [&] { c->OnRemove(); });
+                for (size_t k = 0; k < o->components_.size(); ++k) {
+                    EndComponent(*o->components_[k]);
                 }
             }
             root->transform().Detach();

@@ -133,6 +133,10 @@ private:
     void OnComponentAttached(Component* component);
     void OnComponentRemoved(Component* component);
     void FlushRemovals();
+    // Takes a component out of play for good: not live, its sequences
+    // stopped, out of the frame passes, then its OnRemove (an exception from
+    // it is logged). Nothing when it has already ended.
+    void EndComponent(Component& c);
     void DoLoadScene(int index);
     void RunBehaviours(void (Behaviour::*hook)(), bool needStarted);
     bool Eligible(const Behaviour& b) const;

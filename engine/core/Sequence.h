@@ -16,8 +16,13 @@ struct SequenceEntry;
 //       ...
 //       co_await eng::WaitFrame{};
 //       co_await eng::WaitSeconds{0.1f};
-//       co_await StartSequence(Other());   // wait until Other ends or is stopped
+//       eng::SequenceHandle other = StartSequence(Other());
+//       co_await other;                    // wait until Other ends or is stopped
 //   }
+//
+// Await a plain handle kept in a local, never a temporary (a call, a lambda, a
+// std::function): GCC 12 destroys some temporaries of a co_await expression
+// twice. The `sequence_await_form` test looks for that form.
 //
 // A Sequence does nothing until a behaviour starts it (Behaviour::StartSequence),
 // which runs it at once up to its first wait. A Sequence that is never started

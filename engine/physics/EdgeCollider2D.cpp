@@ -7,20 +7,12 @@
 namespace eng {
 
 void EdgeCollider2D::Fields(FieldSet<EdgeCollider2D>& f) {
-    Collider2D::Fields(f);
-    f.Add("points", &EdgeCollider2D::points);
+    PointsCollider2D::Fields(f);
 }
 
-void EdgeCollider2D::DescribeShape(std::vector<float>& key) const {
-    static_assert(sizeof(Vec2) == 2 * sizeof(float));
-    const float* raw = &points.data()->x;
-    key.insert(key.end(), raw, raw + 2 * points.size());
-}
-
-void EdgeCollider2D::BuildShapes(const ColliderBake& bake,
-                                 std::vector<std::unique_ptr<b2Shape>>& shapes,
-                                 std::string& error) const {
-    if (points.empty()) return;  // not set yet
+void EdgeCollider2D::BuildFromPoints(const ColliderBake& bake,
+                                     std::vector<std::unique_ptr<b2Shape>>& shapes,
+                                     std::string& error) const {
     if (points.size() < 2) {
         error = "an edge needs at least 2 points";
         return;

@@ -7,20 +7,12 @@
 namespace eng {
 
 void PolygonCollider2D::Fields(FieldSet<PolygonCollider2D>& f) {
-    Collider2D::Fields(f);
-    f.Add("points", &PolygonCollider2D::points);
+    PointsCollider2D::Fields(f);
 }
 
-void PolygonCollider2D::DescribeShape(std::vector<float>& key) const {
-    static_assert(sizeof(Vec2) == 2 * sizeof(float));
-    const float* raw = &points.data()->x;
-    key.insert(key.end(), raw, raw + 2 * points.size());
-}
-
-void PolygonCollider2D::BuildShapes(const ColliderBake& bake,
-                                    std::vector<std::unique_ptr<b2Shape>>& shapes,
-                                    std::string& error) const {
-    if (points.empty()) return;  // not set yet
+void PolygonCollider2D::BuildFromPoints(const ColliderBake& bake,
+                                        std::vector<std::unique_ptr<b2Shape>>& shapes,
+                                        std::string& error) const {
     std::vector<Vec2> baked;
     baked.reserve(points.size());
     for (Vec2 p : points)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/PointsCollider2D.h"
 
 namespace eng {
 
@@ -8,16 +8,13 @@ namespace eng {
 // by a repeated point). Concave outlines are split into convex pieces; the
 // pieces act as one collider (one enter and one exit per touching pair). An
 // outline that crosses itself is logged and its convex hull is used.
-class PolygonCollider2D : public Collider2D {
+class PolygonCollider2D : public PointsCollider2D {
 public:
-    std::vector<Vec2> points;
-
     static void Fields(FieldSet<PolygonCollider2D>& f);
 
 protected:
-    void DescribeShape(std::vector<float>& key) const override;
-    void BuildShapes(const ColliderBake& bake, std::vector<std::unique_ptr<b2Shape>>& shapes,
-                     std::string& error) const override;
+    void BuildFromPoints(const ColliderBake& bake, std::vector<std::unique_ptr<b2Shape>>& shapes,
+                         std::string& error) const override;
 };
 
 }  // namespace eng

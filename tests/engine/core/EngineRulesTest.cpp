@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -122,6 +124,42 @@ TEST_F(RulesTest, SceneLoadKeepsPersistentObjectsAndEndsTheRest) {
     e->LoadScene(7);
     EXPECT_NE(e->Find("New"), nullptr);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "no scene with index 7"));
+}
+
+class ThrowsOnRemove : public eng::Component {
+protected:
+    void OnRemove() override { throw std::runtime_error("boom"); }
+};
+
+// The same guarded removal at the end of a frame and at the engine's
+// teardown: a hook that throws is logged with its object and the other
+// components still hear theirs.
+TEST(EngineRemoval, ARemoveHookThatThrowsIsLoggedAndTheOthersStillRun) {
+    std::vector<std::string> trace;
+    gTrace = &trace;
+    auto removes = [&](const std::string& label) {
+        return std::count_if(trace.begin(), trace.end(), [&](const std::string& t) {
+            return t.starts_with(label + ".remove@");
+        });
+    };
+    eng::LogCapture log;
+    {
+        TestEngine e;
+        for (const char* name : {"A", "B"}) {
+            eng::GameObject* o = e->CreateObject(name);
+            o->AddComponent<ThrowsOnRemove>();
+            o->AddComponent<Hooks>()->label = name;
+        }
+        e.Step();
+        e->Destroy(e->Find("A"));
+        e.Step();  // the frame's end
+        EXPECT_EQ(log.Count("OnRemove of a component on 'A' threw: boom"), 1);
+        EXPECT_EQ(removes("A"), 1);
+        EXPECT_EQ(removes("B"), 0);
+    }
+    EXPECT_EQ(log.Count("OnRemove of a component on 'B' threw: boom"), 1);
+    EXPECT_EQ(removes("B"), 1);
+    gTrace = nullptr;
 }
 
 TEST(MainThreadQueue, ActionsFromThreadsRunOnTheNextFrameInPostOrder) {

@@ -138,4 +138,27 @@ TEST_F(Colliders, UnusableShapesAreLoggedOnceAndLeftOut) {
     EXPECT_EQ(flat->FixtureCount(), 1u);
 }
 
+// An empty point list is a shape not set yet: stepped over quietly (and with
+// no read through the empty list's null data), built once points arrive.
+TEST_F(Colliders, EmptyPointListsWaitForTheirPoints) {
+    eng::LogCapture log;
+    auto* edge = Falling<eng::EdgeCollider2D>("Edge", {0, 2, 0});
+    auto* poly = Falling<eng::PolygonCollider2D>("Poly", {2, 2, 0});
+    auto* loose = e->CreateObject("Loose")->AddComponent<eng::EdgeCollider2D>();  // no body
+    e.Steps(5, 0.02);
+    EXPECT_EQ(edge->FixtureCount() + poly->FixtureCount() + loose->FixtureCount(), 0u);
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
+
+    edge->points = {{-0.5f, 0}, {0.5f, 0}};
+    poly->points = {{0, 0}, {1, 0}, {0, 1}};
+    loose->points = {{0, 0}, {1, 0}};
+    e.Step(0.02);
+    EXPECT_EQ(edge->FixtureCount(), 1u);
+    EXPECT_EQ(poly->FixtureCount(), 1u);
+    EXPECT_EQ(loose->FixtureCount(), 1u);
+    edge->points.clear();  // emptied again: its fixture goes
+    e.Step(0.02);
+    EXPECT_EQ(edge->FixtureCount(), 0u);
+}
+
 }  // namespace
