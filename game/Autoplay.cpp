@@ -55,9 +55,67 @@ bool Autoplay::Ready(const eng::GameObject* object) {
     return box && box->isActiveAndEnabled();
 }
 
+void Autoplay::CheckTouches() {
+    // Only the first few are logged; the count tells the rest.
+    constexpr int kLoggedOffScreen = 10;
+    const eng::Screen& screen = engine_.screen();
+    const eng::Camera* camera = engine_.graphics().MainCamera();
+    for (const eng::Touch& touch : engine_.input().touches()) {
+        // A cancel is the system's, not a finger's.
+        if (touch.phase == eng::TouchPhase::Canceled) continue;
+        const eng::Vec2 p = touch.position;
+        const bool onScreen = p.x >= 0 && p.y >= 0 && p.x <= screen.width && p.y <= screen.height;
+        if (onScreen && (!camera || camera->ShowsScreenPoint(p))) continue;
+        if (offScreenTouches_++ < kLoggedOffScreen) {
+            eng::Log::Error("Autoplay: ERROR : touch at (" + std::to_string(p.x) + ", " +
+                            std::to_string(p.y) + ") is off the " + std::to_string(screen.width) +
+                            "x" + std::to_string(screen.height) + " screen's content");
+        }
+        tour_.Fail();
+    }
+}
+
+void Autoplay::KeepDragWorld() {
+    if (const eng::Camera* camera = engine_.graphics().MainCamera()) {
+        dragWorld_ = camera->ScreenToWorldPoint({dragAt_.x, dragAt_.y, 0});
+    }
+}
+
+bool Autoplay::CancelOnTurn() {
+    const eng::Screen& screen = engine_.screen();
+    const bool first = screenWidth_ == 0;
+    const bool turned = !first && (screen.width != screenWidth_ || screen.height != screenHeight_);
+    screenWidth_ = screen.width;
+    screenHeight_ = screen.height;
+    if (!turned) return false;
+    if (dragTool_ || partDrag_) {
+        // A tool or part being dragged stays in hand: the finger follows the point of
+        // the world it was on, as a child's would keep the tool on the car.
+        if (const eng::Camera* camera = engine_.graphics().MainCamera()) {
+            dragAt_ = camera->WorldToScreenPoint(dragWorld_).xy();
+            dragFrom_ = dragAt_;
+            engine_.input().QueueTouch({kFinger, eng::TouchPhase::Moved, dragAt_});
+            return true;
+        }
+    }
+    if (!pressed_ && pathDrag_.empty()) return true;
+    // As on a phone, turning the screen cancels the finger that is down.
+    engine_.input().QueueTouch({kFinger, eng::TouchPhase::Canceled, eng::Vec2{}});
+    pressed_ = false;
+    dragTool_ = nullptr;
+    pathDrag_.clear();
+    idleFrames_ = 0;
+    return true;
+}
+
 void Autoplay::OnFrameBegin() {
+    CheckTouches();
+    // Nothing new is touched in the frame the screen turns: the layout has
+    // not followed it yet.
+    if (CancelOnTurn()) return;
     if (tour_.active()) {
         tour_.Step(engine_);
+        if (CancelOnTurn()) return;
         // Hands off while a screen waits for its photograph.
         if (tour_.handsOff() && !pressed_ && !dragTool_ && pathDrag_.empty() && !partDrag_) return;
     }
@@ -212,6 +270,7 @@ void Autoplay::StartDrag(C_Instrument& tool) {
     const eng::BoxCollider& box = *tool.mc_collider;
     dragFrom_ = ToScreen(engine_, box.transform().TransformPoint(box.center));
     dragAt_ = dragFrom_;
+    dragWorld_ = box.transform().TransformPoint(box.center);
     dragTool_ = &tool;
     dragFrames_ = 0;
     ++drags_;
@@ -238,6 +297,7 @@ void Autoplay::StepDrag() {
     float t = std::min(1.0f, static_cast<float>(dragFrames_) / kMoveFrames);
     dragAt_ = eng::Vec2::Lerp(dragFrom_, DragGoal(tool), t);
     engine_.input().QueueTouch({kFinger, eng::TouchPhase::Moved, dragAt_});
+    KeepDragWorld();
 }
 
 void Autoplay::EndDrag() {
@@ -310,6 +370,7 @@ bool Autoplay::StartPartDrag() {
     const eng::BoxCollider& box = *part->mc_collider;
     dragFrom_ = ToScreen(engine_, box.transform().TransformPoint(box.center));
     dragAt_ = dragFrom_;
+    KeepDragWorld();
     partDrag_ = part;
     partFrames_ = 0;
     ++drags_;
@@ -338,6 +399,7 @@ void Autoplay::StepPartDrag() {
     const eng::Vec2 to = ToScreen(engine_, {goal.x, goal.y, part.transform().position().z});
     dragAt_ = eng::Vec2::Lerp(dragFrom_, to, t);
     engine_.input().QueueTouch({kFinger, eng::TouchPhase::Moved, dragAt_});
+    KeepDragWorld();
 }
 
 eng::GameObject* Autoplay::RoadTarget() {

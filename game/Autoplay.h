@@ -56,12 +56,22 @@ public:
 
     int taps() const { return taps_; }
     int drags() const { return drags_; }
+    // Touches that fell outside the screen or on a letterbox bar: a child
+    // could not have made them, so each is logged and fails the tour.
+    int offScreenTouches() const { return offScreenTouches_; }
 
     // Shown, and its collider (its touch object's, else its own box) is on:
     // a tap would reach it.
     static bool Ready(const eng::GameObject* object);
 
 private:
+    // Checks the touches the engine took from the autoplay last frame.
+    void CheckTouches();
+    // Whether the screen turned since the last look; the finger that was
+    // down is then cancelled.
+    bool CancelOnTurn();
+    // Notes where the dragging finger (dragAt_) is in the world.
+    void KeepDragWorld();
     // What to tap now, or null.
     eng::GameObject* NextTarget();
     eng::GameObject* MenuTarget();
@@ -104,6 +114,7 @@ private:
     C_Instrument* dragTool_ = nullptr;
     eng::Vec2 dragFrom_;
     eng::Vec2 dragAt_;
+    eng::Vec3 dragWorld_;  // where dragAt_ was in the world, for a turn
     int dragFrames_ = 0;
     int drags_ = 0;
     AutoplayDecor decor_;
@@ -113,6 +124,8 @@ private:
     int roadStep_ = 0;
     C_Touch* partDrag_ = nullptr;  // the loose part being carried
     int partFrames_ = 0;
+    int offScreenTouches_ = 0;
+    int screenWidth_ = 0, screenHeight_ = 0;
 
     AutoplayTour tour_;
 };

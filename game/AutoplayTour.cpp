@@ -21,6 +21,11 @@ constexpr const char* kNames[] = {"menu", "garage", "salon", "motor", "underbody
 static_assert(std::size(kNames) == C_GameMananger::kLevelCount);
 constexpr int kRoad = C_GameMananger::kLevelRoad;
 constexpr int kLevels = C_GameMananger::kLevelCount;
+// The repair levels, each also photographed turned: its tool bar on entry and
+// its first tool at work.
+bool IsRepair(int level) {
+    return level >= C_GameMananger::kLevelGarage && level <= C_GameMananger::kLevelBottom;
+}
 }  // namespace
 
 bool AutoplayTour::Start(std::filesystem::path folder) {
@@ -83,7 +88,12 @@ void AutoplayTour::StepWork(eng::Engine& engine) {
     const C_InstrumentController* tools = C_InstrumentController::mc_this;
     if (tools && tools->c_usedInstrument == workTool_ && level_ > C_GameMananger::kLevelMenu &&
         level_ < kLevels) {
-        Shot(engine, std::string(kNames[level_]) + "-" + workName_);
+        const std::string name = std::string(kNames[level_]) + "-" + workName_;
+        Shot(engine, name);
+        if (IsRepair(level_) && !workTurned_) {
+            workTurned_ = true;
+            StartTurn(name);
+        }
     }
 }
 
@@ -93,7 +103,7 @@ void AutoplayTour::Step(eng::Engine& engine) {
         if (quitIn_-- == 0) {
             eng::Log::Info("Autoplay: tour done, " + std::to_string(shots_) + " screenshots in " +
                            folder_.string());
-            engine.RequestQuit();
+            engine.RequestQuit(failed_ ? kFailedExit : 0);
         }
         return;
     }
@@ -109,13 +119,14 @@ void AutoplayTour::Step(eng::Engine& engine) {
         screenWait_ = kScreenFrames;
         drove_ = drove_ || level == kRoad;
         workWait_ = 0;
+        workTurned_ = false;
     }
     if (screenWait_ > 0) {
         if (--screenWait_ == 0 && level >= 0 && level < kLevels) {
             const bool back = level == C_GameMananger::kLevelMenu && drove_;
             Shot(engine, back ? "menu-again" : kNames[level]);
             if (back) quitIn_ = 1;
-            if (level == kRoad) StartTurn(kNames[level]);
+            if (level == kRoad || IsRepair(level)) StartTurn(kNames[level]);
         }
         return;
     }

@@ -13,8 +13,9 @@ class C_Instrument;
 
 // The photographer of an autoplay tour (--tour DIR): one play-through with a
 // screenshot of every screen, of every tool at work on its faults, and of the
-// road and its finish screen in both orientations (the screen is turned as a
-// phone would turn it, then turned back); back in the menu it quits. Shots are
+// road, its finish screen, each repair level's tool bar and its first tool at
+// work in both orientations (the screen is turned as a phone would turn it,
+// then turned back); back in the menu it quits. Shots are
 // numbered in the order taken: 01-menu.png, 02-garage.png, 03-garage-Hammer.png ...
 class AutoplayTour {
 public:
@@ -40,6 +41,10 @@ public:
     bool finishDone() const { return finishShot_ && turn_ == Turn::None; }
     // The autoplay starts dragging `tool`; its first drag of a tool is photographed.
     void ToolDragged(const C_Instrument& tool);
+    // The play went wrong (a touch off the screen): the tour still ends, but
+    // the program exits with kFailedExit.
+    void Fail() { failed_ = true; }
+    static constexpr int kFailedExit = 3;
 
 private:
     // Ahead: turns next frame, so that the shot just asked for is taken as it is.
@@ -57,6 +62,7 @@ private:
     int screenWait_ = 0;
     bool drove_ = false;
     int quitIn_ = -1;
+    bool failed_ = false;
 
     int finishWait_ = 0;
     bool finishShot_ = false;
@@ -64,6 +70,7 @@ private:
     const C_Instrument* workTool_ = nullptr;  // compared only, never read
     std::string workName_;
     int workWait_ = 0;
+    bool workTurned_ = false;  // this level's tool at work was taken turned
 
     Turn turn_ = Turn::None;
     std::string turnName_;

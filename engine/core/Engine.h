@@ -14,6 +14,7 @@
 #include "engine/scene/Prefs.h"
 #include "engine/scene/Resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -61,7 +62,13 @@ public:
     void Run(int frames, double seconds);
     void SetPaused(bool paused);
     bool paused() const { return clock_.Paused(); }
-    void RequestQuit() { quitRequested_ = true; }
+    // Ends the run after this frame; the program exits with the highest code
+    // asked for (a run that found a fault stays failed).
+    void RequestQuit(int exitCode = 0) {
+        quitRequested_ = true;
+        exitCode_ = std::max(exitCode_, exitCode);
+    }
+    int exitCode() const { return exitCode_; }
     // Asks for a PNG of this frame once it is drawn. The drawing backend takes
     // the requests after the frame; with nothing drawing they are dropped.
     void RequestScreenshot(std::string path) { screenshotRequests_.push_back(std::move(path)); }
@@ -168,6 +175,7 @@ private:
     int sceneIndex_ = -1;
     bool inFrame_ = false;
     bool quitRequested_ = false;
+    int exitCode_ = 0;
     std::vector<std::string> screenshotRequests_;
     bool compactBehaviours_ = false;
 };

@@ -140,7 +140,7 @@ int RunApplication(int argc, char** argv, ApplicationDef def) {
     if (def.onStop) def.onStop(engine);
     engine.prefs().SaveIfDirty();
     Log::Info("Stop: after " + std::to_string(frame) + " frames");
-    return 0;
+    return engine.exitCode();
 }
 
 }  // namespace eng

@@ -86,11 +86,12 @@ void RenderSystem::DrawCamera(Camera& camera) {
         SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
         SDL_RenderClear(renderer_);
     }
-    if (camera.orthographicSize <= 0) return;
+    const float viewHalfH = camera.viewHalfHeight();
+    if (viewHalfH <= 0) return;
     // The camera maps the screen's height; the output may be scaled (a
     // window with more pixels than the logical screen).
     const float outScale = screen.height > 0 ? static_cast<float>(outH) / screen.height : 1;
-    ppu_ = screen.height * 0.5f / camera.orthographicSize * outScale;
+    ppu_ = screen.height * 0.5f / viewHalfH * outScale;
     halfW_ = outW * 0.5f;
     halfH_ = outH * 0.5f;
     Vec3 cam = camera.transform().position();
@@ -120,6 +121,18 @@ void RenderSystem::DrawCamera(Camera& camera) {
     for (const Item& item : sorted_)
         DrawRenderer(*item.renderer);
     Flush();
+    DrawLetterbox(camera, outW, outH);
+}
+
+void RenderSystem::DrawLetterbox(const Camera& camera, int outW, int outH) {
+    const float bar = (camera.viewHalfHeight() - camera.orthographicSize) * ppu_;
+    if (bar < 0.5f) return;
+    const int barPx = static_cast<int>(bar + 0.5f);
+    SetClip({});
+    Color32 c = Color32::From(camera.letterbox);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    const SDL_Rect bars[2] = {{0, 0, outW, barPx}, {0, outH - barPx, outW, barPx}};
+    SDL_RenderFillRects(renderer_, bars, 2);
 }
 
 void RenderSystem::DrawRenderer(Renderer& r) {

@@ -56,6 +56,9 @@ public:
     static constexpr int kEvictFrames = 300;
 
 private:
+    // Covers what a camera shows above and below its content (see Camera).
+    void DrawLetterbox(const Camera& camera, int outW, int outH);
+
     struct Item {
         Renderer* renderer;
         float z;

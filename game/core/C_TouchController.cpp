@@ -66,6 +66,9 @@ std::optional<eng::Vec3> C_TouchController::f_ToWorld(eng::Vec2 screen) {
 bool C_TouchController::f_DownAt(eng::Vec2 screen) {
     std::optional<eng::Vec3> origin = f_ToWorld(screen);
     if (!origin) return false;
+    // A finger on a letterbox bar touches nothing: what lies there is parked
+    // off the scene.
+    if (!engine().graphics().MainCamera()->ShowsScreenPoint(screen)) return false;
     eng::RaycastHit hit;
     if (!engine().picking().Raycast(*origin, {0, 0, 1}, kRayLength, hit)) return false;
     const eng::GameObject& object = hit.collider->gameObject();

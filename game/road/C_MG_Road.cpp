@@ -60,6 +60,7 @@ void C_MG_Road::f_Init() {
         if (set) set->f_Init();
     }
     m_km = 0;
+    m_kmDone = false;
     m_coint = 0;
     if (mt_text) mt_text->text = std::to_string(m_km);
     if (c_win) c_win->f_Init();
@@ -133,6 +134,7 @@ void C_MG_Road::f_Done() {
 }
 
 eng::Sequence C_MG_Road::IEDone() {
+    m_kmDone = true;
     f_HideHud();
     co_await eng::WaitSeconds{0.5f};
     if (c_win) c_win->f_Activ(true);
@@ -162,6 +164,9 @@ void C_MG_Road::f_SetSpeed(float _directrion, bool _clik) {
 }
 
 void C_MG_Road::f_CointKM() {
+    // The car may still roll after the trip ends; the counter and the finish
+    // screen show the distance at the end.
+    if (m_kmDone) return;
     const eng::Camera* camera = engine().graphics().MainCamera();
     if (!camera) return;
     eng::Vec2 from = transform().position().xy();

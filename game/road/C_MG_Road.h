@@ -33,10 +33,11 @@ public:
     eng::TextMesh* mt_text = nullptr;   // the distance during the trip
     // The puff where the car vanishes, for any car rig without one of its own.
     eng::GameObject* mg_particle = nullptr;
-    int m_km = 0;         // whole world units driven
-    int m_coint = 0;      // coins collected on this trip
-    int m_choiseBG = 0;   // the scenery set in use
-    bool m_clik = false;  // a pedal is held
+    int m_km = 0;           // whole world units driven
+    bool m_kmDone = false;  // the trip is over: the distance stays as the finish shows it
+    int m_coint = 0;        // coins collected on this trip
+    int m_choiseBG = 0;     // the scenery set in use
+    bool m_clik = false;    // a pedal is held
     inline static C_MG_Road* mc_this = nullptr;
 
     template <class T>

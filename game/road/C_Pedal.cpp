@@ -71,6 +71,7 @@ void C_Pedal::f_PointerUp() {
 bool C_Pedal::f_Hits(eng::Vec2 _screen) const {
     const eng::Camera* camera = engine().graphics().MainCamera();
     if (!camera || !mc_collider || !mc_collider->isActiveAndEnabled()) return false;
+    if (!camera->ShowsScreenPoint(_screen)) return false;
     eng::Vec3 origin = camera->ScreenToWorldPoint({_screen.x, _screen.y, 0});
     eng::RaycastHit hit;
     // Only the nearest collider hears the finger, as with every pointer event.

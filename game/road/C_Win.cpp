@@ -62,8 +62,10 @@ eng::Sequence C_Win::IEActiv(bool _activ) {
     if (!_activ) co_return;
 
     const C_MG_Road* road = C_MG_Road::mc_this;
-    eng::Curve km = C_Variable::f_GetCurve(0, road ? static_cast<float>(road->m_km) : 0);
-    eng::Curve coint = C_Variable::f_GetCurve(0, road ? static_cast<float>(road->m_coint) : 0);
+    const int kmTotal = road ? road->m_km : 0;
+    const int cointTotal = road ? road->m_coint : 0;
+    eng::Curve km = C_Variable::f_GetCurve(0, static_cast<float>(kmTotal));
+    eng::Curve coint = C_Variable::f_GetCurve(0, static_cast<float>(cointTotal));
     eng::SequenceHandle count =
         StartSequence(IEStep(1,
                              [this, km, coint](float step) {
@@ -73,6 +75,8 @@ eng::Sequence C_Win::IEActiv(bool _activ) {
                              }),
                       "IEActiv");
     co_await count;
+    // The count ends on the totals themselves, not on a float just below them.
+    f_Show(kmTotal, cointTotal);
     if (c_button[0]) c_button[0]->f_Activ(true);
     const C_UI* ui = C_UI::mc_this;
     if (c_button[1] && ui && ui->m_countRoad < kMaxTrips) c_button[1]->f_Activ(true);

@@ -21,12 +21,17 @@ using service::EButtonResponse;
 using testing_support::g_gameCalls;
 using testing_support::GameScene;
 
-TEST(C_UIAnchors, SitOnTheScreenEdges) {
+TEST(C_UIAnchors, SitOnTheEdgesOfTheContent) {
     struct Case {
         int width, height;
-        float edge;  // half the view's width: the camera is 2 units tall
+        float edge;        // half the content's width: the camera is 2 units tall
+        float turnedEdge;  // after the screen turns
     };
-    for (const Case& c : {Case{1280, 720, 16.0f / 9}, Case{720, 1280, 9.0f / 16}}) {
+    // Narrower than the scene's least width (3.5555 units), the content is
+    // letterboxed and the anchors stay at its edges.
+    constexpr float kLeast = 3.5555f / 2;
+    for (const Case& c : {Case{1280, 720, 16.0f / 9, kLeast}, Case{720, 1280, kLeast, 16.0f / 9},
+                          Case{2340, 1080, 2340.0f / 1080, kLeast}}) {
         SCOPED_TRACE(c.width);
         GameScene g(testing_support::CenterAnswer::Present, c.width, c.height);
         g.LoadAndOpenMenu();
@@ -39,7 +44,7 @@ TEST(C_UIAnchors, SitOnTheScreenEdges) {
         // Turning the screen moves them along on the next frame.
         g.e->screen().SetSize(c.height, c.width);
         g.e.Step();
-        EXPECT_NEAR(ui.mt_rightAnchor->position().x, 1 / c.edge, 1e-5);
+        EXPECT_NEAR(ui.mt_rightAnchor->position().x, c.turnedEdge, 1e-5);
     }
 }
 

@@ -156,6 +156,26 @@ TEST(C_MG_RoadTrip, EndedByTheFuelAloneWithWhatWasCounted) {
     EXPECT_EQ(win.m_km, shown.km);
 }
 
+// The distance counter of the trip and the finish screen show one value,
+// also when the screen turns on the finish screen and the camera, with a view
+// of another width, takes up another place behind the car.
+TEST(C_MG_RoadTrip, CounterAndFinishShowOneDistance) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+        SCOPED_TRACE(width);
+        RoadTrip t(width, height);
+        t.ui().f_Clik(game::E_Button::start);
+        ASSERT_TRUE(
+            t.StepUntil([&] { return t.level() == 6 && t.road().isActiveAndEnabled(); }, 300, kDt));
+        game::C_Win& win = *t.road().c_win;
+        ASSERT_TRUE(t.StepUntil([&] { return Counted(win); }, 6000, kDt));
+        EXPECT_EQ(win.mt_textKM->text, t.road().mt_text->text);
+        t.e->screen().SetSize(height, width);
+        t.e.Steps(100, kDt);
+        EXPECT_EQ(win.mt_textKM->text, t.road().mt_text->text);
+        EXPECT_EQ(win.mt_textKM->text, std::to_string(t.road().m_km));
+    }
+}
+
 TEST(C_MG_RoadTrip, DriveAgainAfterTheFirstTwoTripsNotTheThird) {
     RoadTrip t;
     const int stored = game::C_Coint::mc_this->m_coint;
