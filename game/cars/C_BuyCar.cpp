@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/TextMesh.h"
 #include "game/core/C_Button.h"
+#include "game/core/C_Sound.h"
 #include "game/core/C_UI.h"
+#include "game/core/IERefuse.h"
 #include "game/core/WithThis.h"
 
 #include <string>
@@ -43,7 +45,19 @@ bool C_BuyCar::f_Buy() {
     return true;
 }
 
+void C_BuyCar::f_Refuse() {
+    // Degrees the lock rocks by.
+    constexpr float kLockDegrees = 15;
+    if (!gameObject().activeInHierarchy() || m_refuse.IsRunning()) return;
+    WithThis<C_Sound>([&](C_Sound& sound) { sound.f_Clik(C_Sound::kClikRefuse); });
+    m_refuse = StartSequence(IEFlash(mt_text), "IERefuse");
+    if (mg_zamok && mg_zamok->activeSelf()) {
+        StartSequence(IEWiggle(&mg_zamok->transform(), kLockDegrees), "IERefuse");
+    }
+}
+
 eng::Sequence C_BuyCar::IEBuy() {
+    StopSequences("IERefuse");
     if (mg_zamok) mg_zamok->SetActive(false);
     if (mg_particle) mg_particle->SetActive(true);
     if (c_button) c_button->f_Activ(false);

@@ -31,9 +31,13 @@ public:
     // The lock opens, and the gate reopens after the sparkle. False (and
     // nothing runs) while the panel is hidden.
     bool f_Buy();
+    // The car cannot be had now (locked, or too dear): the lock rocks and the
+    // price flashes, with a soft sound. Nothing while the panel is hidden.
+    void f_Refuse();
 
 private:
     eng::Sequence IEBuy();
+    eng::SequenceHandle m_refuse;
 };
 
 }  // namespace game

@@ -92,6 +92,9 @@ eng::Sequence C_Car::IEChoiseCar() {
     C_CarController* cars = C_CarController::mc_this;
     if (cars && cars->f_GetOpenCar() && C_GameMananger::mc_this) {
         C_GameMananger::mc_this->f_ChoiseLevel(C_GameMananger::kLevelGarage);
+    } else if (cars && cars->c_bayCar) {
+        // A locked car cannot go to the garage: its lock answers.
+        cars->c_bayCar->f_Refuse();
     }
     WithThis<C_UI>([&](C_UI& ui) { ui.m_clik = true; });
     f_OffOnCollider(true);

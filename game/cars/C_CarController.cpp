@@ -163,6 +163,10 @@ void C_CarController::f_BayCar() {
         eng::Log::Info("C_CarController: f_BayCar: car " + std::to_string(m_idCar) +
                        " bought for " + std::to_string(price));
         if (panel) return;
+    } else {
+        // Too dear: the coins and the price say so.
+        coint->f_Refuse();
+        if (c_bayCar) c_bayCar->f_Refuse();
     }
     if (ui) ui->m_clik = true;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/TextMesh.h"
 #include "game/core/C_Variable.h"
+#include "game/core/IERefuse.h"
 #include "game/core/IEStep.h"
 
 #include <algorithm>
@@ -59,6 +60,13 @@ void C_Coint::f_AddCoint(int _coint) {
         std::clamp<std::int64_t>(total, 0, std::numeric_limits<std::int32_t>::max()));
     engine().prefs().SetInt(mk_coint, m_coint);
     f_Text();
+}
+
+void C_Coint::f_Refuse() {
+    // Degrees the counter rocks by (it keeps its place: the menu centres it).
+    constexpr float kRefuseDegrees = 8;
+    if (!gameObject().activeInHierarchy() || m_refuse.IsRunning()) return;
+    m_refuse = StartSequence(IEWiggle(mt_trans, kRefuseDegrees), "IERefuse");
 }
 
 void C_Coint::f_Centre() {

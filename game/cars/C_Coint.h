@@ -28,6 +28,8 @@ public:
     void f_Activ(bool _activ, bool _centr);
     // Adds (negative: spends) and stores the total at once.
     void f_AddCoint(int _coint);
+    // Too few coins for what was asked: the counter rocks, with a soft sound.
+    void f_Refuse();
     // Where the road's coins fly to.
     eng::Transform* f_GetTransform() const { return mt_trans; }
 
@@ -44,6 +46,7 @@ private:
     void f_Centre();
 
     bool m_centr = false;
+    eng::SequenceHandle m_refuse;
 };
 
 }  // namespace game

@@ -25,6 +25,7 @@ const std::array<std::string_view, C_Sound::kClikCount> C_Sound::kClikPaths = {
     "Sound/Clik/ButtonBack",
     "Sound/Clik/ChoiseInstrument",
     "Sound/Clik/Wheel",
+    "Sound/Clik/Refuse",
 };
 
 const std::array<std::string_view, C_Sound::kOtherCount> C_Sound::kOtherPaths = {

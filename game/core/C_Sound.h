@@ -40,6 +40,7 @@ public:
         kClikButtonBack = 8,
         kClikChoiseInstrument = 9,  // a tool taken from the bar
         kClikWheel = 10,
+        kClikRefuse = 11,  // ours: the answer to a tap the game refuses
         kClikCount
     };
 

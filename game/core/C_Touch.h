@@ -27,6 +27,9 @@ public:
     virtual void f_Down(eng::Vec2 /*_clik*/) {}
     virtual void f_Drag(eng::Vec2 /*_pos*/) {}
     virtual void f_Up() {}
+    // A finger came down on it while the game takes no new touch (the input
+    // gate is shut or another object is held); a chance to answer it.
+    virtual void f_Refused() {}
     // A disabled collider cannot be picked.
     void f_OffOnCollider(bool _activ);
 

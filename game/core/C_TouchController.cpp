@@ -74,10 +74,12 @@ bool C_TouchController::f_DownAt(eng::Vec2 screen) {
     const eng::GameObject& object = hit.collider->gameObject();
     // Only the nearest collider counts: an untagged one in front hides the rest.
     if (!object.CompareTag("Player") && !object.CompareTag("Input")) return false;
-    if (c_touch) return false;
-    C_UI* ui = C_UI::mc_this;
-    if (!ui || !ui->m_clik) return false;
     C_Touch* touch = object.GetComponent<C_Touch>();
+    C_UI* ui = C_UI::mc_this;
+    if (c_touch || !ui || !ui->m_clik) {
+        if (touch && touch != c_touch) touch->f_Refused();
+        return false;
+    }
     if (!touch) {
         if (m_reportedNoTouch.insert(hit.collider).second) {
             eng::Log::Error("C_TouchController: f_Down: ERROR : '" + object.Path() +

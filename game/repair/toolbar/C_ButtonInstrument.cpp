@@ -1,8 +1,10 @@
 #include "game/repair/toolbar/C_ButtonInstrument.h"
 
+#include "engine/core/GameObject.h"
 #include "game/core/C_Sound.h"
 #include "game/core/C_UI.h"
 #include "game/core/C_Variable.h"
+#include "game/core/IERefuse.h"
 #include "game/core/WithThis.h"
 #include "game/repair/base/ToolMotion.h"
 #include "game/repair/toolbar/C_ButtonInstrumentController.h"
@@ -17,6 +19,14 @@ void C_ButtonInstrument::Fields(eng::FieldSet<C_ButtonInstrument>& f) {
 
 void C_ButtonInstrument::f_Down(eng::Vec2 /*_clik*/) {
     StartSequence(IEClik(), "IEClik");
+}
+
+void C_ButtonInstrument::f_Refused() {
+    // Degrees a refused tool button rocks by.
+    constexpr float kRefuseDegrees = 12;
+    if (m_refuse.IsRunning() || !gameObject().activeInHierarchy()) return;
+    WithThis<C_Sound>([&](C_Sound& sound) { sound.f_Clik(C_Sound::kClikRefuse); });
+    m_refuse = StartSequence(IEWiggle(mt_trans, kRefuseDegrees), "IERefuse");
 }
 
 eng::Sequence C_ButtonInstrument::IEClik() {

@@ -16,9 +16,12 @@ public:
     static void Fields(eng::FieldSet<C_ButtonInstrument>& f);
 
     void f_Down(eng::Vec2 _clik) override;
+    // Tapped while no tool can be taken: it rocks with a soft sound.
+    void f_Refused() override;
 
 private:
     eng::Sequence IEClik();
+    eng::SequenceHandle m_refuse;
 };
 
 }  // namespace game

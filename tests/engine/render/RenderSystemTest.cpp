@@ -259,3 +259,59 @@ TEST(DrawingNoCamera, ClearsToBlackAndSaysSoOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A camera with a least width on a screen too narrow for it shows the same
+// content smaller, bars above and below it, and says which screen points fall
+// on the content; on a wide enough screen it is a plain camera.
+TEST(DrawingLetterbox, ANarrowScreenShowsTheLeastWidthBetweenBars) {
+    constexpr Color32 kBar{0, 0, 0, 255};
+    struct Case {
+        int width, height;
+        int bar;  // pixels of each bar
+    };
+    // 4 units tall, at least 8 units wide: 40x80 shows 8x16 units, 5 px a unit.
+    for (const Case& c : {Case{40, 80, 30}, Case{80, 40, 0}, Case{120, 40, 0}}) {
+        SCOPED_TRACE(c.width);
+        DrawingEngine d(c.width, c.height);
+        auto* cam = d->CreateObject("Camera");
+        cam->transform().SetPosition({0, 0, -10});
+        auto* camera = cam->AddComponent<eng::Camera>();
+        camera->orthographicSize = 2;
+        camera->minWidth = 8;
+        camera->background = kGrey.ToColor();
+        camera->letterbox = kBar.ToColor();
+        auto* o = d->CreateObject("Tall");
+        o->transform().SetLocalScale({1, 100, 1});  // reaches into the bars
+        auto* r = o->AddComponent<eng::SpriteRenderer>();
+        r->sprite = d->graphics().LoadSprite("Builtin/Square");
+        r->color = kRed.ToColor();
+        Image img = d.Frame();
+        const int mid = c.width / 2;
+        EXPECT_EQ(img.At(mid, c.height / 2), kRed);
+        if (c.bar > 0) {
+            EXPECT_EQ(img.At(mid, c.bar - 1), kBar);
+            EXPECT_EQ(img.At(mid, c.bar), kRed);
+            EXPECT_EQ(img.At(mid, c.height - c.bar), kBar);
+            EXPECT_EQ(img.At(mid, c.height - c.bar - 1), kRed);
+        } else {
+            EXPECT_EQ(img.At(mid, 0), kRed);
+            EXPECT_EQ(img.At(mid, c.height - 1), kRed);
+        }
+        EXPECT_NEAR(camera->ViewRect().w, std::max(8.0f, 4.0f * c.width / c.height), 1e-4);
+        EXPECT_NEAR(camera->ContentRect().h, 4, 1e-4);
+        if (c.bar > 0) {
+            EXPECT_FALSE(
+                camera->ShowsScreenPoint({static_cast<float>(mid), c.height - c.bar / 2.0f}));
+        }
+        EXPECT_TRUE(camera->ShowsScreenPoint({static_cast<float>(mid), c.height / 2.0f}));
+        // Screen and world agree through the fit.
+        const eng::Vec3 w = camera->ScreenToWorldPoint({10, 20, 0});
+        const eng::Vec3 back = camera->WorldToScreenPoint(w);
+        EXPECT_NEAR(back.x, 10, 1e-3);
+        EXPECT_NEAR(back.y, 20, 1e-3);
+    }
+}
+
+}  // namespace

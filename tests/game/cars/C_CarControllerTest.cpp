@@ -15,6 +15,9 @@
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Transform.h"
+#include "game/core/C_Sound.h"
 
 #include <string>
 #include <vector>
@@ -199,6 +202,47 @@ TEST(C_CarControllerBuy, WithExactlyThePriceOrOneCoinShort) {
         EXPECT_TRUE(g.ui().m_clik);
         EXPECT_EQ(g.panel().gameObject().activeSelf(), !bought);
         EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
+    }
+}
+
+// A tap the game refuses by design gets a short answer a child can see and
+// hear, and everything it moved is back at rest afterwards.
+TEST(C_CarRefusal, TooDearOrLockedAnswersWithTheLockPriceCoinsAndASound) {
+    enum class Tap { BuyTooDear, LockedCar };
+    for (Tap tap : {Tap::BuyTooDear, Tap::LockedCar}) {
+        SCOPED_TRACE(static_cast<int>(tap));
+        Menu g;
+        g.Open(10);
+        g.Choise(1);
+        ASSERT_FALSE(Cars().f_GetOpenCar());
+        game::C_BuyCar& panel = g.panel();
+        game::C_Coint& coins = *game::C_Coint::mc_this;
+        const eng::Color priceColor = panel.mt_text->color;
+        if (tap == Tap::BuyTooDear) {
+            g.Tap(panel.c_button->gameObject(), kDt);
+        } else {
+            g.Tap(Cars().c_usedCar->gameObject(), kDt);
+        }
+        bool rocked = false, coinsRocked = false, flashed = false, heard = false;
+        for (int frame = 0; frame < 30; ++frame) {
+            g.e.Step(kDt);
+            rocked = rocked || panel.mg_zamok->transform().localEulerZ() != 0;
+            coinsRocked = coinsRocked || coins.mt_trans->localEulerZ() != 0;
+            flashed = flashed || !(panel.mt_text->color == priceColor);
+            heard = heard ||
+                    (game::C_Sound::mc_this->ma_clik->isPlaying() &&
+                     game::C_Sound::mc_this->ma_clik->playingClip().path() == "Sound/Clik/Refuse");
+        }
+        EXPECT_TRUE(rocked);
+        EXPECT_TRUE(flashed);
+        EXPECT_TRUE(heard);
+        EXPECT_EQ(coinsRocked, tap == Tap::BuyTooDear);  // the coins speak only of the price
+        EXPECT_FLOAT_EQ(panel.mg_zamok->transform().localEulerZ(), 0);
+        EXPECT_FLOAT_EQ(coins.mt_trans->localEulerZ(), 0);
+        EXPECT_TRUE(panel.mt_text->color == priceColor);
+        EXPECT_FALSE(Cars().f_GetOpenCar());
+        EXPECT_TRUE(g.ui().m_clik);
+        EXPECT_EQ(g.level(), 0);
     }
 }
 

@@ -51,6 +51,7 @@ DESC = {
     "Sound/Clik/ButtonBack": "back, next, start, restart: soft falling pop",
     "Sound/Clik/ChoiseInstrument": "taking a tool from the bar: metallic clink",
     "Sound/Clik/Wheel": "rims, paint, stickers buttons: rising bloop",
+    "Sound/Clik/Refuse": "a refused tap (too dear, locked, not now): soft low double bonk",
     "Sound/Other/ParticleCar": "a car appears: sparkling chime arpeggio",
     "Sound/Other/ShopActiv": "a decor panel opens: slide whistle and swish",
     "Sound/Other/TakeItems": "pick up or put back a tool or part: two-note blip",
@@ -216,6 +217,10 @@ CLICKS = [
     clip("Sound/Clik/ButtonBack", 0.13, [{"tone": [520, 240], "len": 0.12, "env": [[0, 0], [0.08, 1], [1, 0]]}, burst(0.0, 0.01, 0.4, highpass=2000)]),
     clip("Sound/Clik/ChoiseInstrument", 0.25, [bell(1567.98, 0.0, 0.24, 1.0, 2.76, 1.5), tick(0.0, 0.5)[0]]),
     clip("Sound/Clik/Wheel", 0.2, [{"tone": [220, 760], "len": 0.18, "wave": "triangle", "sweep": "lin", "env": [[0, 0], [0.1, 1], [0.7, 0.8], [1, 0]]}]),
+    clip("Sound/Clik/Refuse", 0.3, [
+        {"tone": [330, 250], "len": 0.11, "wave": "triangle", "amp": 0.6, "env": pluck(0.02, 0.06)},
+        {"tone": [290, 200], "at": 0.14, "len": 0.13, "wave": "triangle", "amp": 0.6, "env": pluck(0.02, 0.08)},
+    ], rms=0.12),
 ]
 
 # ---------------------------------------------------------------- other sounds

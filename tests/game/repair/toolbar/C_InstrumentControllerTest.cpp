@@ -1,6 +1,8 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/C_GameMananger.h"
+#include "game/core/C_Sound.h"
 #include "game/core/C_TouchController.h"
 #include "game/core/C_UI.h"
 #include "game/repair/RepairScene.h"
@@ -176,3 +178,32 @@ TEST(C_InstrumentControllerBar, APressBringsTheToolInWithTheGateShutUntilItIsOut
     EXPECT_EQ(tool.m_idInstrument, 2);
     EXPECT_FLOAT_EQ(tool.mt_trans->localScale().x, 1);
 }
+
+namespace {
+
+// A bar button tapped while no tool can be taken (the gate is shut) rocks with
+// a soft sound and hands nothing over; a second tap meanwhile starts nothing new.
+TEST(C_InstrumentControllerBar, AButtonTappedWhileNoToolCanBeTakenAnswersAndStaysPut) {
+    RepairScene g;
+    g.Enter(kGarage);
+    game::C_ButtonInstrument& button = g.slotButton(1);
+    ASSERT_TRUE(g.StepUntil([&] { return button.mc_collider->isActiveAndEnabled(); }, 30, g.dt));
+    g.ui().m_clik = false;  // as while the bar pops in
+    const eng::Vec2 at = g.ScreenOf(button.gameObject());
+    bool rocked = false, heard = false;
+    for (int i = 0; i < 12; ++i) {
+        if (i == 0 || i == 3) g.e->input().QueueTouch({0, eng::TouchPhase::Began, at});
+        if (i == 1 || i == 4) g.e->input().QueueTouch({0, eng::TouchPhase::Ended, at});
+        g.e.Step(g.dt);
+        rocked = rocked || button.mt_trans->localEulerZ() != 0;
+        const eng::AudioSource& clik = *game::C_Sound::mc_this->ma_clik;
+        heard = heard || (clik.isPlaying() && clik.playingClip().path() == "Sound/Clik/Refuse");
+    }
+    EXPECT_TRUE(rocked);
+    EXPECT_TRUE(heard);
+    EXPECT_FLOAT_EQ(button.mt_trans->localEulerZ(), 0);
+    EXPECT_EQ(g.tools().c_usedInstrument, nullptr);
+    EXPECT_TRUE(button.gameObject().activeSelf());
+}
+
+}  // namespace
