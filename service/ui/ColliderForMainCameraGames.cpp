@@ -100,6 +100,10 @@ void ColliderForMainCameraGames::Update() {
     if (!game || (layouts && layouts->_camera() == game)) return;
     const eng::Vec3 at = game->transform().position();
     transform().SetPosition({at.x, at.y, at.z + m_distance});
+    // Sized for a view 2 units tall, as the service camera's: scaled to what
+    // the game's camera shows (more than that on a letterboxed screen).
+    const float scale = game->viewHalfHeight();
+    transform().SetLocalScale({scale, scale, 1});
 }
 
 }  // namespace service
