@@ -58,6 +58,7 @@ Engine::~Engine() {
         s->OnShutdown();
     prefs_.SaveIfDirty();
     scheduler_.StopEverything();
+    behaviours_.clear();  // no pass runs again; spares each removal its look-up
     // Every component hears OnRemove while all objects still exist. By index:
     // a hook may add objects or components, which are removed in turn.
     for (size_t i = 0; i < objects_.size(); ++i) {
