@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <thread>
 
 extern char** environ;
@@ -110,10 +112,41 @@ SystemLanguage DesktopPlatform::language() const {
     return SystemLanguage::English;
 }
 
+std::string DesktopMakerFromVendor(std::string_view vendor) {
+    static constexpr size_t kMaxMaker = 64;
+    static constexpr std::string_view kPlaceholders[] = {"to be filled by o.e.m.",
+                                                         "system manufacturer",
+                                                         "default string",
+                                                         "o.e.m.",
+                                                         "oem",
+                                                         "none",
+                                                         "not specified",
+                                                         "unknown",
+                                                         "n/a"};
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!vendor.empty() && isSpace(vendor.front()))
+        vendor.remove_prefix(1);
+    while (!vendor.empty() && isSpace(vendor.back()))
+        vendor.remove_suffix(1);
+    std::string maker;
+    for (char c : vendor.substr(0, kMaxMaker)) {
+        // Printable ASCII only: the text goes into a form field as it is.
+        if (c >= 0x20 && c < 0x7f) maker += c;
+    }
+    std::string lower = maker;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (std::string_view p : kPlaceholders) {
+        if (lower == p) return "PC";
+    }
+    return maker.empty() ? "PC" : maker;
+}
+
 std::string DesktopPlatform::deviceName() const {
-    char host[256] = {};
-    if (gethostname(host, sizeof host - 1) == 0 && host[0]) return host;
-    return "desktop";
+    std::ifstream in("/sys/class/dmi/id/sys_vendor");
+    std::string vendor;
+    if (in) std::getline(in, vendor);
+    return DesktopMakerFromVendor(vendor);
 }
 
 std::string DesktopPlatform::deviceModel() const {

@@ -64,6 +64,8 @@ public:
     // opened; answers false for anything else.
     virtual bool OpenUrl(const std::string& url) = 0;
     virtual SystemLanguage language() const = 0;
+    // The device's maker as it may be sent to servers: never a name the
+    // user gave the machine.
     virtual std::string deviceName() const = 0;
     virtual std::string deviceModel() const = 0;
     virtual std::string osVersion() const = 0;
@@ -76,8 +78,14 @@ public:
 // True for the URL schemes the app may hand to the system.
 bool IsOpenableUrl(std::string_view url);
 
+// A desktop's maker from the firmware's system vendor text: the vendor,
+// trimmed and cut to 64 bytes, or "PC" when there is none or it is a
+// placeholder ("To be filled by O.E.M." and the like).
+std::string DesktopMakerFromVendor(std::string_view vendor);
+
 // The desktop: xdg-open for URLs (spawned directly, never through a shell),
-// the locale from the environment, the host's name and kernel.
+// the locale from the environment, the system vendor (never the host name,
+// which users set to their own names) and the kernel.
 class DesktopPlatform : public IPlatform {
 public:
     explicit DesktopPlatform(std::string appIdentifier = "com.toygarage.game");

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ImageHeader.h"
 #include "engine/scene/ResourceField.h"
 
 #include <SDL2/SDL.h>
@@ -21,18 +22,6 @@ namespace {
 std::uint32_t NextTextureId() {
     static std::atomic<std::uint32_t> next{1};
     return next++;
-}
-
-// The size a PNG header claims, read before anything is decoded.
-bool PngTooLarge(std::span<const std::uint8_t> b) {
-    static constexpr std::uint8_t kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (b.size() < 24 || !std::equal(kSig, kSig + 8, b.begin())) return false;
-    auto u32 = [&](size_t i) {
-        return (std::uint32_t{b[i]} << 24) | (std::uint32_t{b[i + 1]} << 16) |
-               (std::uint32_t{b[i + 2]} << 8) | b[i + 3];
-    };
-    return u32(16) > static_cast<std::uint32_t>(Texture::kMaxSide) ||
-           u32(20) > static_cast<std::uint32_t>(Texture::kMaxSide);
 }
 
 // Copies any SDL surface into a texture, converting it to RGBA.
@@ -100,18 +89,39 @@ Texture::Texture(const TextureDef& def)
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, std::string name,
                                          std::string* error) {
-    if (bytes.empty()) {
-        if (error) *error = "no image data";
+    // The header decides before any decoder runs: only PNG and JPEG, and
+    // never more pixels than we mean to hold.
+    std::string why;
+    std::optional<ImageHeader> header = ImageHeader::Read(bytes, why);
+    if (!header) {
+        if (error) *error = why;
         return nullptr;
     }
-    if (PngTooLarge(bytes)) {
-        if (error) *error = "image is larger than " + std::to_string(kMaxSide) + " a side";
+    if (header->width > kMaxSide || header->height > kMaxSide ||
+        static_cast<std::int64_t>(header->width) * header->height > kMaxDecodedPixels) {
+        if (error) {
+            *error = "image of " + std::to_string(header->width) + "x" +
+                     std::to_string(header->height) + " is larger than " +
+                     std::to_string(kMaxSide) + " a side or " + std::to_string(kMaxDecodedPixels) +
+                     " pixels";
+        }
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* surface = nullptr;
+    if (rw) {
+        surface =
+            header->format == ImageHeader::Format::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+        SDL_RWclose(rw);
+    }
     if (!surface) {
         if (error) *error = std::string("not a readable image: ") + IMG_GetError();
+        return nullptr;
+    }
+    // The decoder must have read the size the header claimed.
+    if (surface->w != header->width || surface->h != header->height) {
+        if (error) *error = "the image's size differs from its header";
+        SDL_FreeSurface(surface);
         return nullptr;
     }
     auto texture = FromSurface(surface, std::move(name), error);

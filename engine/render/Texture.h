@@ -47,8 +47,13 @@ public:
     // not take the memory of the whole game).
     static constexpr int kMaxSide = 8192;
 
+    // A decoded download holds at most this many pixels (64 MiB of RGBA).
+    static constexpr std::int64_t kMaxDecodedPixels = 4096 * 4096;
+
     // Decodes PNG or JPEG bytes (a downloaded image); null and `error` set
-    // when the bytes are not an image or it is larger than kMaxSide.
+    // when the bytes are not a PNG or JPEG by their magic bytes, or the size
+    // in their header is larger than kMaxSide a side or kMaxDecodedPixels,
+    // which is checked before anything is decoded.
     static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, std::string name,
                                            std::string* error = nullptr);
     // Reads a PNG or JPEG file; null and `error` set on failure.

@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
@@ -31,6 +32,17 @@ bool SameName(std::string_view a, std::string_view b) {
         }
     }
     return true;
+}
+
+// The form field of the advertising id.
+constexpr std::string_view kAdvertisingIdField = "GAID";
+
+// A Content-Length that is a plain decimal number of 64 bits; a negative,
+// signed, empty or overflowing one is not.
+bool ValidContentLength(std::string_view text) {
+    std::uint64_t n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
 }
 
 nlohmann::json ToJsonPairs(const NameValues& list) {
@@ -88,9 +100,10 @@ nlohmann::json RecordedRequest::ToJson() const {
     for (auto& [k, v] : maskedQuery) {
         if (k == "token") v = "***";
     }
+    // The advertising id is personal data: masked like the token.
     nlohmann::json formJson = nlohmann::json::array();
     for (const auto& f : form)
-        formJson.push_back({f.name, f.value});
+        formJson.push_back({f.name, f.name == kAdvertisingIdField ? "***" : f.value});
     return {{"seq", seq},
             {"method", method},
             {"path", path},
@@ -170,6 +183,18 @@ bool DevServer::Start() {
     }
     s.server.set_keep_alive_timeout(1);
     s.server.set_tcp_nodelay(true);
+    // A broken Content-Length is answered before anything waits for a body.
+    s.server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        auto [first, last] = req.headers.equal_range("Content-Length");
+        for (auto it = first; it != last; ++it) {
+            if (ValidContentLength(it->second)) continue;
+            res.status = 400;
+            res.set_header("Connection", "close");
+            res.set_content("bad Content-Length", "text/plain");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
 
     auto handle = [this](const httplib::Request& req, httplib::Response& res,
                          std::vector<eng::FormField> form, const std::string& rawBody) {

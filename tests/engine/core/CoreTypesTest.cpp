@@ -257,4 +257,21 @@ TEST(Platform, OnlyWebAndStoreUrlsAreOpened) {
     EXPECT_EQ(eng::LanguageFromLocale("xx"), eng::SystemLanguage::Unknown);
 }
 
+// The maker sent to servers is the firmware's vendor or a generic "PC", never
+// the host name (which people set to their own or their child's name).
+TEST(Platform, TheDesktopMakerIsTheVendorOrPc) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"LENOVO\n", "LENOVO"},
+        {"  Dell Inc.  ", "Dell Inc."},
+        {"", "PC"},
+        {"To be filled by O.E.M.", "PC"},
+        {"System manufacturer\n", "PC"},
+        {"Default string", "PC"},
+        {"Acme\x01\xC3\xA9", "Acme"},
+        {std::string(200, 'V'), std::string(64, 'V')},
+    };
+    for (const auto& [vendor, maker] : cases)
+        EXPECT_EQ(eng::DesktopMakerFromVendor(vendor), maker) << vendor;
+}
+
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 using eng::Color32;
@@ -41,6 +44,39 @@ TEST(Texture, BadBytesAreRefused) {
     error.clear();
     EXPECT_FALSE(Texture::Decode(huge, "huge", &error));
     EXPECT_NE(error.find("larger"), std::string::npos);
+}
+
+// Only PNG and JPEG by their magic bytes reach a decoder, and the size in the
+// header is checked before any pixel is made.
+TEST(Texture, OnlyPngAndJpegOfABoundedSizeAreDecoded) {
+    auto bytes = [](const std::string& s) {
+        return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(s.data()),
+                                             s.size());
+    };
+    std::ifstream in(std::string(TG_TEST_FIXTURES_DIR) + "/blue_4x3.jpg", std::ios::binary);
+    const std::string jpeg((std::istreambuf_iterator<char>(in)), {});
+    std::string error;
+    auto t = Texture::Decode(bytes(jpeg), "jpeg", &error);
+    ASSERT_TRUE(t) << error;
+    EXPECT_EQ(t->width(), 4);
+    EXPECT_EQ(t->height(), 3);
+    EXPECT_NEAR(t->GetPixel(1, 1).b, 0xcc, 8);
+
+    // A vector image the decoder library would rasterise to any size.
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="20000" height="20000"><rect )"
+        R"(width="20000" height="20000"/></svg>)";
+    EXPECT_FALSE(Texture::Decode(bytes(svg), "svg", &error));
+    EXPECT_NE(error.find("not a PNG or JPEG"), std::string::npos) << error;
+
+    // Within the side bound but past the pixel bound: 5000 x 5000.
+    std::string png = testing_support::SolidPng(2, 2, {1, 2, 3, 4});
+    for (int at : {16, 20}) {
+        png[at + 2] = 0x13;
+        png[at + 3] = static_cast<char>(0x88);
+    }
+    EXPECT_FALSE(Texture::Decode(bytes(png), "big", &error));
+    EXPECT_NE(error.find("5000x5000"), std::string::npos) << error;
 }
 
 TEST(Texture, WritesMarkDirtyUntilUploaded) {

@@ -6,8 +6,11 @@
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,8 +89,12 @@ TEST_F(DevServerTest, AnswersCannedRepliesCompressedWhereTheProtocolCompresses) 
 }
 
 TEST_F(DevServerTest, RecordsOrderedFieldsQueryAndHeadersAndLogsThemWithTheTokenMasked) {
-    HttpRequest req = Post("/events/api/ETShow?id=acc&token=s3cret",
-                           {{"Bundle", "b"}, {"Test", "1"}, {"Test", "0"}, {"AdTypeId", "1"}});
+    HttpRequest req =
+        Post("/events/api/ETShow?id=acc&token=s3cret", {{"Bundle", "b"},
+                                                        {"Test", "1"},
+                                                        {"Test", "0"},
+                                                        {"AdTypeId", "1"},
+                                                        {"GAID", "38400000-8cf0-11bd"}});
     req.headers = {{"Accept-Encoding", "gzip"}};
     ASSERT_TRUE(Fetch(*client, req));
     auto seen = server->RequestsTo("/events/api/ETShow");
@@ -95,8 +102,11 @@ TEST_F(DevServerTest, RecordsOrderedFieldsQueryAndHeadersAndLogsThemWithTheToken
     const auto& rec = seen[0];
     EXPECT_EQ(rec.route.endpoint, Endpoint::AdEvent);
     EXPECT_EQ(rec.route.server, "events");
-    EXPECT_EQ(rec.form, (std::vector<eng::FormField>{
-                            {"Bundle", "b"}, {"Test", "1"}, {"Test", "0"}, {"AdTypeId", "1"}}));
+    EXPECT_EQ(rec.form, (std::vector<eng::FormField>{{"Bundle", "b"},
+                                                     {"Test", "1"},
+                                                     {"Test", "0"},
+                                                     {"AdTypeId", "1"},
+                                                     {"GAID", "38400000-8cf0-11bd"}}));
     EXPECT_EQ(rec.FieldCount("Test"), 2);
     EXPECT_EQ(rec.Query("token"), "s3cret");
     EXPECT_EQ(rec.Header("accept-encoding"), "gzip");
@@ -104,11 +114,54 @@ TEST_F(DevServerTest, RecordsOrderedFieldsQueryAndHeadersAndLogsThemWithTheToken
     auto text = eng::Resources::ReadFile(dir / "requests.jsonl");
     ASSERT_TRUE(text);
     EXPECT_EQ(text->find("s3cret"), std::string::npos);
+    EXPECT_EQ(text->find("38400000"), std::string::npos);  // the advertising id
     auto line = nlohmann::json::parse(text->substr(0, text->find('\n')));
     EXPECT_EQ(line["method"], "POST");
     EXPECT_EQ(line["path"], "/events/api/ETShow");
     EXPECT_EQ(line["form"][2], nlohmann::json::array({"Test", "0"}));
     EXPECT_EQ(line["query"][1], nlohmann::json::array({"token", "***"}));
+    EXPECT_EQ(line["form"][4], nlohmann::json::array({"GAID", "***"}));
+}
+
+// Sends a raw request head and answers the status line of the reply (or ""
+// when none came within the guard time).
+std::string RawStatusLine(int port, const std::string& head) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<std::uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval guard{10, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
+    std::string reply;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+        ::send(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size())) {
+        char buf[512];
+        while (reply.find("\r\n") == std::string::npos) {
+            ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            reply.append(buf, static_cast<size_t>(n));
+        }
+    }
+    ::close(fd);
+    return reply.substr(0, reply.find("\r\n"));
+}
+
+// A Content-Length that is negative, signed or past 64 bits is answered 400
+// without waiting for a body that will never come.
+TEST_F(DevServerTest, ABrokenContentLengthIsABadRequest) {
+    const char* lengths[] = {"-1", "+5", "18446744073709551616", "99999999999999999999999", "1x"};
+    for (const char* length : lengths) {
+        std::string head = std::string("POST /events/api/ETClick HTTP/1.1\r\nHost: x\r\n") +
+                           "Content-Length: " + length + "\r\n\r\n";
+        EXPECT_EQ(RawStatusLine(server->port(), head), "HTTP/1.1 400 Bad Request") << length;
+    }
+    EXPECT_EQ(server->CountTo("/events/api/ETClick"), 0);
+    // A good one still goes through.
+    EXPECT_EQ(RawStatusLine(server->port(),
+                            "POST /events/api/ETClick HTTP/1.1\r\nHost: x\r\nContent-Length: "
+                            "0\r\n\r\n"),
+              "HTTP/1.1 200 OK");
 }
 
 TEST_F(DevServerTest, FaultsOnCommandPerPathAndAttempt) {
