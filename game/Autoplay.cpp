@@ -17,6 +17,10 @@
 #include "game/core/C_TouchController.h"
 #include "game/core/C_UI.h"
 #include "game/repair/base/C_Instrument.h"
+#include "game/repair/handwork/C_Forceps.h"
+#include "game/repair/handwork/C_ForcepsProblem.h"
+#include "game/repair/handwork/C_Oil.h"
+#include "game/repair/handwork/C_OilProblem.h"
 #include "game/repair/steering/C_SteeringWheel.h"
 #include "game/repair/surface/C_Pump.h"
 #include "game/repair/toolbar/C_ButtonInstrument.h"
@@ -257,9 +261,35 @@ C_Instrument* Autoplay::RestingTool() const {
     return Ready(&tool->gameObject()) ? tool : nullptr;
 }
 
-eng::Vec2 Autoplay::DragGoal(C_Instrument& tool) const {
+eng::Vec2 Autoplay::FaultAt(C_Instrument& tool) {
+    // The oil goes into the opening that is open, not the filler's middle.
+    if (auto* oil = dynamic_cast<C_Oil*>(&tool); oil && oil->c_oilProblem) {
+        return oil->c_oilProblem->f_PosCap();
+    }
     const S_Problem* set = tool.f_GetProblem();
-    eng::Vec2 fault = set ? set->f_GetPosProblem() : tool.mt_trans->position().xy();
+    if (auto* forceps = dynamic_cast<C_Forceps*>(&tool); forceps && set) {
+        // A piece in the jaws goes to the can; else the next piece on the car.
+        if (forceps->c_usedProblem && forceps->mg_trachCan) {
+            return forceps->mg_trachCan->transform().position().xy();
+        }
+        for (C_Problem* problem : set->c_problem) {
+            auto* piece = dynamic_cast<C_ForcepsProblem*>(problem);
+            if (piece && !piece->m_work && !piece->f_InCan())
+                return piece->transform().position().xy();
+        }
+    }
+    return set ? set->f_GetPosProblem() : tool.mt_trans->position().xy();
+}
+
+bool Autoplay::DragDone(C_Instrument& tool) {
+    // The oil can is let go once the engine is full: its cap comes next.
+    if (auto* oil = dynamic_cast<C_Oil*>(&tool))
+        return oil->c_oilProblem && oil->c_oilProblem->m_oil;
+    return tool.f_Check();
+}
+
+eng::Vec2 Autoplay::DragGoal(C_Instrument& tool) const {
+    const eng::Vec2 fault = FaultAt(tool);
     // The finger holds the tool; the working point is where it is offset from it.
     eng::Vec2 offset = tool.f_RayPos().xy() - tool.mt_trans->position().xy();
     eng::Vec3 world = tool.mt_trans->position();
@@ -273,6 +303,7 @@ void Autoplay::StartDrag(C_Instrument& tool) {
     dragWorld_ = box.transform().TransformPoint(box.center);
     dragTool_ = &tool;
     dragFrames_ = 0;
+    legFrames_ = 0;
     ++drags_;
     tour_.ToolDragged(tool);
     engine_.input().QueueTouch({kFinger, eng::TouchPhase::Began, dragFrom_});
@@ -289,13 +320,22 @@ void Autoplay::StepDrag() {
     auto* wheel = dynamic_cast<C_SteeringWheel*>(&tool);
     const bool dropOnly = dynamic_cast<C_Pump*>(&tool) || (wheel && !wheel->m_steerring);
     const bool dropped = dropOnly && dragFrames_ > kMoveFrames;
-    if ((dragFrames_ > 0 && !held) || tool.f_Check() || dropped || dragFrames_ >= kMaxDragFrames) {
+    if ((dragFrames_ > 0 && !held) || DragDone(tool) || dropped || dragFrames_ >= kMaxDragFrames) {
         EndDrag();
         return;
     }
     ++dragFrames_;
-    float t = std::min(1.0f, static_cast<float>(dragFrames_) / kMoveFrames);
-    dragAt_ = eng::Vec2::Lerp(dragFrom_, DragGoal(tool), t);
+    // A goal that jumps (the forceps' next piece, the can) starts a new leg
+    // from where the finger is; one that drifts (the floating engine) is followed.
+    const eng::Vec2 goal = DragGoal(tool);
+    if (legFrames_ > 0 && eng::Vec2::Distance(goal, legGoal_) > kLegJump) {
+        dragFrom_ = dragAt_;
+        legFrames_ = 0;
+    }
+    legGoal_ = goal;
+    ++legFrames_;
+    float t = std::min(1.0f, static_cast<float>(legFrames_) / kMoveFrames);
+    dragAt_ = eng::Vec2::Lerp(dragFrom_, goal, t);
     engine_.input().QueueTouch({kFinger, eng::TouchPhase::Moved, dragAt_});
     KeepDragWorld();
 }

@@ -41,6 +41,8 @@ public:
     static constexpr int kMoveFrames = 20;
     // A drag that fixes nothing in this many frames lets go.
     static constexpr int kMaxDragFrames = 900;
+    // Screen points a drag's goal may move in a frame and still be the same goal.
+    static constexpr float kLegJump = 20;
     // Frames a road pedal is held: gas, gas, brake, over and over.
     static constexpr int kPedalFrames[3] = {90, 60, 20};
 
@@ -102,6 +104,11 @@ private:
     void EndDrag();
     // Where the finger holds the tool when its working point is on the next fault.
     eng::Vec2 DragGoal(C_Instrument& tool) const;
+    // Where the tool's working point goes next (the open oil filler, the
+    // forceps' next piece or the can): by default the first unfixed fault.
+    static eng::Vec2 FaultAt(C_Instrument& tool);
+    // The drag has done what it can: the set is fixed (the oil can: the engine is full).
+    static bool DragDone(C_Instrument& tool);
 
     eng::Engine& engine_;
     bool pressed_ = false;
@@ -116,6 +123,8 @@ private:
     eng::Vec2 dragAt_;
     eng::Vec3 dragWorld_;  // where dragAt_ was in the world, for a turn
     int dragFrames_ = 0;
+    int legFrames_ = 0;  // frames into the drag's current leg
+    eng::Vec2 legGoal_;  // where the leg goes, in screen points
     int drags_ = 0;
     AutoplayDecor decor_;
     int level_ = -1;

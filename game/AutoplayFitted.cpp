@@ -14,6 +14,9 @@
 #include "game/repair/fitted/C_Patches.h"
 #include "game/repair/fitted/C_PathesMuve.h"
 #include "game/repair/fitted/C_Suspension.h"
+#include "game/repair/handwork/C_Oil.h"
+#include "game/repair/handwork/C_OilCap.h"
+#include "game/repair/handwork/C_OilProblem.h"
 
 #include <vector>
 
@@ -40,6 +43,8 @@ C_Touch* AutoplayFitted::NextPart(C_Instrument* _out) {
     }
     if (auto* gear = dynamic_cast<C_Gear*>(_out); gear && gear->c_gearProblem)
         return FirstReady(gear->c_gearProblem->c_gearMuve);
+    if (auto* oil = dynamic_cast<C_Oil*>(_out); oil && oil->c_oilCap)
+        return FirstReady(std::vector<C_OilCap*>{oil->c_oilCap});
     return nullptr;
 }
 
@@ -65,6 +70,12 @@ bool AutoplayFitted::Goal(const C_Touch& _part, eng::Vec2& _world) {
     if (auto* gear = dynamic_cast<const C_GearMuve*>(&_part)) {
         if (!gear->c_target) return false;
         _world = gear->c_target->transform().position().xy();
+        return true;
+    }
+    if (auto* cap = dynamic_cast<const C_OilCap*>(&_part)) {
+        if (!cap->c_target) return false;
+        // The cap is held above the finger, onto the open opening.
+        _world = cap->c_target->f_PosCap() - eng::Vec2{0, C_OilCap::kAboveFinger};
         return true;
     }
     if (auto* wrench = dynamic_cast<const C_KeyMuve*>(&_part)) {

@@ -7,9 +7,10 @@ namespace game {
 class C_Instrument;
 class C_Touch;
 
-// The autoplay's moves for the fitted-parts tools (patches, suspension, bolts
-// and the wrench, gears): which loose part to carry next and where the finger
-// takes it. The tools themselves are never carried; their parts are.
+// The autoplay's moves for the tools whose loose parts are carried (the fitted
+// parts: patches, suspension, bolts and the wrench, gears; and the oil can's
+// cap once the engine is full): which part to carry next and where the finger
+// takes it.
 class AutoplayFitted {
 public:
     // The part of the tool out that can be taken now (shown, its box on), or null.

@@ -16,6 +16,16 @@
 #include "game/repair/fitted/C_PatchesProblem.h"
 #include "game/repair/fitted/C_PathesMuve.h"
 #include "game/repair/fitted/C_Suspension.h"
+#include "game/repair/handwork/C_Forceps.h"
+#include "game/repair/handwork/C_ForcepsProblem.h"
+#include "game/repair/handwork/C_Hole.h"
+#include "game/repair/handwork/C_Needle.h"
+#include "game/repair/handwork/C_NeedleProblem.h"
+#include "game/repair/handwork/C_Oil.h"
+#include "game/repair/handwork/C_OilCap.h"
+#include "game/repair/handwork/C_OilProblem.h"
+#include "game/repair/handwork/C_Sealant.h"
+#include "game/repair/handwork/C_SealantProblem.h"
 #include "game/repair/levels/C_LiftCar.h"
 #include "game/repair/levels/C_MG_Bottom.h"
 #include "game/repair/levels/C_MG_Garage.h"
@@ -97,6 +107,17 @@ void RegisterRepairComponents(eng::ComponentRegistry& registry) {
     registry.Register<C_GearProblem>("C_GearProblem");
     registry.Register<C_GearTarget>("C_GearTarget");
     registry.Register<C_Fan>("C_Fan");
+    // Oil, needle, sealant and forceps.
+    registry.Register<C_Oil>("C_Oil");
+    registry.Register<C_OilCap>("C_OilCap");
+    registry.Register<C_OilProblem>("C_OilProblem");
+    registry.Register<C_Needle>("C_Needle");
+    registry.Register<C_NeedleProblem>("C_NeedleProblem");
+    registry.Register<C_Hole>("C_Hole");
+    registry.Register<C_Sealant>("C_Sealant");
+    registry.Register<C_SealantProblem>("C_SealantProblem");
+    registry.Register<C_Forceps>("C_Forceps");
+    registry.Register<C_ForcepsProblem>("C_ForcepsProblem");
     // Stand-ins until each tool family is built.
     registry.Register<C_StandInInstrument>("C_StandInInstrument");
     registry.Register<C_StandInProblem>("C_StandInProblem");

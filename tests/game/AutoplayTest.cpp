@@ -61,7 +61,7 @@ TEST(AppTaps, TheScriptedDragsPlayTheGarageToTheSalon) {
     eng::LogCapture log;
     AppRun run;
     run.e->input().SetScript(script.events);
-    run.e.Steps(1750);
+    run.e.Steps(1760);
     EXPECT_TRUE(run.InGarage());  // the last tool is let go on this frame
     run.e.Steps(240);
     EXPECT_EQ(run.level(), 2);
@@ -87,9 +87,9 @@ TEST(AppTaps, AutoplayPlaysTheRepairLevelsToTheDecor) {
     EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     // Four tools in each repair level; the steering wheel drawn here takes two
     // drags, the wheel and then its key, the transmission three, one a wire
-    // end, the gearbox four, one a gear, and each bolts tool five, the four
-    // bolts and the wrench.
-    EXPECT_EQ(autoplay.drags(), 30);
+    // end, the gearbox four, one a gear, each bolts tool five, the four bolts
+    // and the wrench, and the oil two, the can and then its cap.
+    EXPECT_EQ(autoplay.drags(), 31);
     EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
     run.e->RemoveSystem(&autoplay);
 }

@@ -84,6 +84,13 @@ protected:
     T* f_RayProblem() {
         return m_ray.f_Problem<T>(f_RayPos(), mt_trans, gameObject().Path());
     }
+    // The nearest box under the working point, whatever its tag, or null.
+    eng::BoxCollider* f_RayCast() const { return WorkRay::f_Cast(f_RayPos(), mt_trans); }
+    // The fault of kind T on a box found by f_RayCast, or null.
+    template <class T>
+    T* f_RayProblemOf(eng::BoxCollider* _box) {
+        return m_ray.f_ProblemOf<T>(_box, gameObject().Path());
+    }
     // The tool's working noise, other-sound _clip (see WorkSound).
     void f_WorkSound(bool _activ, int _clip);
 

@@ -24,10 +24,15 @@ public:
     // under the point and is logged once, naming _who.
     template <class T>
     T* f_Problem(eng::Vec3 _from, const eng::Transform* _self, std::string_view _who) {
-        eng::BoxCollider* box = f_Cast(_from, _self);
-        if (!box || !box->gameObject().CompareTag("Problem")) return nullptr;
-        if (T* problem = box->gameObject().GetComponent<T>()) return problem;
-        f_ReportMissing(*box, _who);
+        return f_ProblemOf<T>(f_Cast(_from, _self), _who);
+    }
+    // The same test on a box already cast, for a tool that also looks for
+    // boxes of other tags under its point.
+    template <class T>
+    T* f_ProblemOf(eng::BoxCollider* _box, std::string_view _who) {
+        if (!_box || !_box->gameObject().CompareTag("Problem")) return nullptr;
+        if (T* problem = _box->gameObject().GetComponent<T>()) return problem;
+        f_ReportMissing(*_box, _who);
         return nullptr;
     }
 

@@ -10,6 +10,11 @@ from .common import BLUE, BROWN, DARK, GREEN, GREY, INK, ORANGE, PINK, PURPLE, R
 T = "Repair/Tools/"
 
 
+def mirror(shapes, width):
+    """The shapes flipped left to right on a canvas `width` pixels wide."""
+    return [{"group": shapes, "scale": [-1, 1], "pivot": [width / 2, 0]}]
+
+
 def o(shape, w=5):
     s = dict(shape)
     s["outline"] = [w, INK]
@@ -328,15 +333,15 @@ PARTS = [
     ("Needle", (180, 60), needle(), "sewing needle with red thread", {}),
     ("Thread", (64, 12), [{"rect": [0, 2, 64, 8], "radius": 4, "fill": RED}, {"line": [[4, 5], [60, 5]], "width": 2, "color": "#ffffff80"}],
      "one stitch of red thread, drawn at a set width (nine-slice)", {"border": [6, 0, 6, 0]}),
-    ("Sealant", (200, 160), [{"group": sealant_gun()}, {"group": sealant_piston(), "translate": [20, 30]}, {"group": sealant_pen(), "translate": [170, 30]}],
-     "sealant gun, whole", {}),
-    ("SealantGun", (200, 160), sealant_gun(), "sealant gun body and grip", {}),
-    ("SealantPiston", (200, 52), sealant_piston(), "sealant gun piston rod", {}),
-    ("SealantPen", (64, 54), sealant_pen(), "sealant gun nozzle; pivot at its base", {"pivot": [0.05, 0.5]}),
+    ("Sealant", (200, 160), mirror([{"group": sealant_gun()}, {"group": sealant_piston(), "translate": [20, 30]}, {"group": sealant_pen(), "translate": [170, 30]}], 200),
+     "sealant gun, whole, nozzle to the left", {}),
+    ("SealantGun", (200, 160), mirror(sealant_gun(), 200), "sealant gun body and grip, nozzle to the left", {}),
+    ("SealantPiston", (200, 52), mirror(sealant_piston(), 200), "sealant gun piston rod, handle at the right", {}),
+    ("SealantPen", (64, 54), mirror(sealant_pen(), 64), "sealant gun nozzle pointing left; pivot at its base", {"pivot": [0.95, 0.5]}),
     ("SealantStream", (80, 24), [{"rect": [0, 4, 80, 16], "radius": 8, "fill": "#f4f4f4"}, {"line": [[6, 9], [74, 9]], "width": 3, "color": "#ffffff"}],
-     "sealant stream", {"pivot": [0.0, 0.5]}),
-    ("Oil", (200, 160), oil_can(), "oil can with a long spout", {}),
-    ("OilColor", (200, 160), oil_window(), "oil seen through the can's window, white to be tinted; same canvas as Oil", {}),
+     "sealant stream, running left from its pivot at the right end", {"pivot": [1.0, 0.5]}),
+    ("Oil", (200, 160), mirror(oil_can(), 200), "oil can with a long spout to the left", {}),
+    ("OilColor", (200, 160), mirror(oil_window(), 200), "oil seen through the can's window, white to be tinted; same canvas as Oil", {}),
     ("OilCap", (80, 60), [o({"rect": [10, 18, 60, 34], "radius": 10, "fill": WHITE}, 5), o({"rect": [24, 6, 32, 16], "radius": 5, "fill": WHITE}, 4)],
      "oil filler cap, white to be tinted with the oil colour", {}),
     ("OilGauge", (110, 110), gauge(110, "#fff7e0", 5, True), "oil level gauge face", {}),

@@ -7,7 +7,7 @@
 #include "game/repair/RepairScene.h"
 #include "game/repair/base/C_Instrument.h"
 #include "game/repair/levels/A_RepairLevel.h"
-#include "game/repair/standin/C_StandInProblem.h"
+#include "game/repair/surface/A_AlphaProblem.h"
 #include "game/repair/toolbar/C_ButtonInstrument.h"
 #include "game/repair/toolbar/C_InstrumentController.h"
 
@@ -121,20 +121,18 @@ TEST(C_InstrumentLeave, PartlyFixedFaultsWaitHiddenAndComeBackAsTheyWere) {
     RepairScene g;
     g.Enter(kGarage);
     auto& tools = g.tools();
-    game::C_Instrument& tool = g.Take(0);
+    game::C_Instrument& tool = g.Take(3);  // the spray can: its scratches fade 0.3 a second
     // Only the chosen tool's faults are left on the car.
-    for (int k = 1; k < 4; ++k)
+    for (int k = 0; k < 3; ++k)
         EXPECT_FALSE(
             g.fault(*tools.l_usedInstrument[static_cast<size_t>(k)]).gameObject().activeSelf());
-    auto& fault = dynamic_cast<game::C_StandInProblem&>(g.fault(tool));
+    auto& fault = dynamic_cast<game::A_AlphaProblem&>(g.fault(tool));
     g.Press(tool);
     g.MoveRayTo(tool, fault.transform().position().xy());
     g.e.Steps(6, g.dt);
     g.MoveRayTo(tool, {-1.2f, 0.6f});
-    const float worked = fault.m_time;
     const eng::Color faded = fault.ms_spriteRender->color;
-    EXPECT_GT(worked, 0.3f);
-    EXPECT_LT(faded.a, 1);
+    EXPECT_LT(faded.a, 0.9f);
     g.Release();
     g.e.Steps(12, g.dt);
 
@@ -148,7 +146,6 @@ TEST(C_InstrumentLeave, PartlyFixedFaultsWaitHiddenAndComeBackAsTheyWere) {
             g.fault(*tools.l_usedInstrument[static_cast<size_t>(k)]).gameObject().activeSelf())
             << k;
     }
-    EXPECT_FLOAT_EQ(fault.m_time, worked);
     EXPECT_FLOAT_EQ(fault.ms_spriteRender->color.a, faded.a);
     EXPECT_FALSE(tool.gameObject().activeSelf());
 }
