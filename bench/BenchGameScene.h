@@ -1,10 +1,18 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "game/GameComponents.h"
+#include "game/core/C_GameMananger.h"
+#include "game/repair/base/C_Instrument.h"
+#include "game/repair/base/E_Instrument.h"
+#include "game/repair/toolbar/C_InstrumentController.h"
 #include "service/ServiceComponents.h"
 #include "service/core/ZeloCenter.h"
 #include "service/standin/StandinService.h"
 #include "support/TestEngine.h"
+
+#include <cstdint>
+#include <string_view>
 
 namespace bench_support {
 
@@ -21,6 +29,29 @@ public:
     ~BenchGameScene() { service::ZeloCenter::SetCreator(nullptr); }
     BenchGameScene(const BenchGameScene&) = delete;
     BenchGameScene& operator=(const BenchGameScene&) = delete;
+
+    // Repair level `_level` (E_Game `_game`) with the tool named `_name` out
+    // and resting, drawing again until the bar offers it; null when no draw did.
+    game::C_Instrument* ToolOut(int _level, game::E_Game _game, std::string_view _name) {
+        game::C_InstrumentController& tools = *game::C_InstrumentController::mc_this;
+        const auto group = static_cast<size_t>(_game);
+        for (std::uint64_t seed = 1; seed < 40; ++seed) {
+            e->random().Seed(seed);
+            game::C_GameMananger::mc_this->f_ChoiseLevel(_level);
+            e.Steps(240);
+            for (int id : tools.l_usedId) {
+                game::C_Instrument* tool =
+                    tools.s_instrumentGroup[group].c_instrument[static_cast<size_t>(id)];
+                if (tool->gameObject().name() != _name) continue;
+                tools.f_ChoiseInstrument(id + game::f_GetInstrumentOffset(_game), _game);
+                e.Steps(60);
+                return tools.c_usedInstrument;
+            }
+            game::C_GameMananger::mc_this->f_ChoiseLevel(0);
+            e.Steps(240);
+        }
+        return nullptr;
+    }
 
     testing_support::TestEngine e;
 

@@ -19,36 +19,13 @@ namespace {
 
 using bench_support::BenchGameScene;
 
-// The garage with the tool named `name` out and resting; null when no draw
-// brought it.
-game::C_Instrument* GarageWith(BenchGameScene& g, std::string_view name) {
-    testing_support::TestEngine& e = g.e;
-    game::C_InstrumentController& tools = *game::C_InstrumentController::mc_this;
-    for (std::uint64_t seed = 1; seed < 40; ++seed) {
-        e->random().Seed(seed);
-        game::C_GameMananger::mc_this->f_ChoiseLevel(1);
-        e.Steps(240);
-        for (int id : tools.l_usedId) {
-            game::C_Instrument* tool =
-                tools.s_instrumentGroup[0].c_instrument[static_cast<size_t>(id)];
-            if (tool->gameObject().name() != name) continue;
-            tools.f_ChoiseInstrument(id, game::E_Game::garage);
-            e.Steps(60);
-            return tools.c_usedInstrument;
-        }
-        game::C_GameMananger::mc_this->f_ChoiseLevel(0);
-        e.Steps(240);
-    }
-    return nullptr;
-}
-
 // A garage frame with a surface tool held on its fault: the ray, the fault's
 // fade, the working noise and the tool's particles (the welder's glow and
 // sparks, the heaviest of the family). The fault is made whole again whenever
 // it is fixed, so the work never ends.
 void BM_GarageFrameWelding(benchmark::State& state) {
     BenchGameScene g;
-    game::C_Instrument* tool = GarageWith(g, "Welding");
+    game::C_Instrument* tool = g.ToolOut(1, game::E_Game::garage, "Welding");
     if (!tool) {
         state.SkipWithError("the welder never came");
         return;

@@ -17,7 +17,6 @@
 namespace game {
 
 namespace {
-constexpr int kForcepsSound = 11;
 constexpr float kOpen = 0.15f;  // the jaws' turn value, open
 constexpr float kJawSpeed = 4;
 constexpr float kCanSpeed = 3;
@@ -120,7 +119,7 @@ bool C_Forceps::f_Ray() {
 eng::Sequence C_Forceps::IEOpenClose(bool _open) {
     const eng::Curve curve =
         _open ? C_Variable::f_GetCurve(0, kOpen) : C_Variable::f_GetCurve(kOpen, 0);
-    if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(kForcepsSound, true);
+    if (C_Sound::mc_this) C_Sound::mc_this->f_OtherSound(C_Sound::kOtherForceps, true);
     return IEStep(kJawSpeed, [this, curve](float step) { f_RotateForceps(curve.Evaluate(step)); });
 }
 

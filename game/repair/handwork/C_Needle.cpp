@@ -1,6 +1,7 @@
 #include "game/repair/handwork/C_Needle.h"
 
 #include "engine/core/Engine.h"
+#include "game/core/C_Sound.h"
 #include "game/core/C_Variable.h"
 #include "game/repair/RepairSceneCheck.h"
 #include "game/repair/base/ToolMotion.h"
@@ -9,7 +10,6 @@
 namespace game {
 
 namespace {
-constexpr int kNeedleSound = 13;
 constexpr float kSewTilt = 0.5f;      // about 53 degrees
 constexpr float kWiggleSpeed = 0.8f;  // a wiggle every 1.25 s
 }  // namespace
@@ -47,17 +47,17 @@ void C_Needle::f_Drag(eng::Vec2 _pos) {
 bool C_Needle::f_Ray() {
     C_NeedleProblem* tear = f_RayProblem<C_NeedleProblem>();
     if (!tear) {
-        f_WorkSound(false, kNeedleSound);
+        f_WorkSound(false, C_Sound::kOtherNeedle);
         return false;
     }
-    f_WorkSound(true, kNeedleSound);
+    f_WorkSound(true, C_Sound::kOtherNeedle);
     f_Help(false);
     return tear->f_Work();
 }
 
 void C_Needle::f_Up() {
     C_Instrument::f_Up();
-    f_WorkSound(false, kNeedleSound);
+    f_WorkSound(false, C_Sound::kOtherNeedle);
     f_Upright();
     m_time = 0;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/core/C_Help.h"
 #include "game/core/C_Particle.h"
+#include "game/core/C_Sound.h"
 #include "game/core/C_Variable.h"
 #include "game/core/IEStep.h"
 #include "game/repair/RepairSceneCheck.h"
@@ -16,7 +17,6 @@
 namespace game {
 
 namespace {
-constexpr int kOilSound = 24;
 constexpr float kTilt = 0.5f;  // the can's turn value while it pours
 constexpr float kTiltSpeed = 4;
 constexpr float kShrinkSpeed = 4;
@@ -105,16 +105,16 @@ void C_Oil::f_Drag(eng::Vec2 _pos) {
 bool C_Oil::f_Ray() {
     C_OilProblem* filler = f_RayProblem<C_OilProblem>();
     if (!filler || filler != c_oilProblem) {
-        f_WorkSound(false, kOilSound);
+        f_WorkSound(false, C_Sound::kOtherOil);
         return false;
     }
-    f_WorkSound(true, kOilSound);
+    f_WorkSound(true, C_Sound::kOtherOil);
     f_Help(false);
     return filler->f_Work();
 }
 
 void C_Oil::f_Up() {
-    f_WorkSound(false, kOilSound);
+    f_WorkSound(false, C_Sound::kOtherOil);
     if (c_oilProblem) c_oilProblem->f_ActivSensor(false);
     f_Emission(false);
     C_Instrument::f_Up();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/core/C_Sound.h"
 #include "game/core/C_Variable.h"
 #include "game/repair/RepairSceneCheck.h"
 #include "game/repair/base/ToolMotion.h"
@@ -10,7 +11,6 @@
 namespace game {
 
 namespace {
-constexpr int kSealantSound = 15;
 constexpr float kPistonOut = 0.23f;  // the piston's local x at rest
 constexpr float kPistonIn = 0.1f;    // and squeezed in
 constexpr float kPistonZ = 0.1f;
@@ -32,7 +32,7 @@ void C_Sealant::f_Init() {
 }
 
 void C_Sealant::f_InitInstrument() {
-    f_WorkSound(false, kSealantSound);
+    f_WorkSound(false, C_Sound::kOtherSealant);
     StopSequences("IEDetect");
     if (mt_sealantPiston) {
         const float y = mt_sealantPiston->localPosition().y;
@@ -73,7 +73,7 @@ eng::Sequence C_Sealant::IEDetect() {
     const eng::Curve piston = C_Variable::f_GetCurve(kPistonOut, kPistonIn);
     const eng::Curve pen = C_Variable::f_GetCurve(kPenUp, 0);
     // Asked for once: while the channel still plays the take sound the stream runs silently.
-    f_WorkSound(true, kSealantSound);
+    f_WorkSound(true, C_Sound::kOtherSealant);
     float t = 0;
     while (t < 1) {
         t += kSqueezeSpeed * eng::Time::deltaTime();

@@ -3,11 +3,12 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 
 namespace testing_support {
 
 eng::Vec2 HandScene::Screen(eng::Vec2 world) {
-    return e->MainCamera()->WorldToScreenPoint({world.x, world.y, 0}).xy();
+    return e->graphics().MainCamera()->WorldToScreenPoint({world.x, world.y, 0}).xy();
 }
 
 void HandScene::PressOn(const eng::GameObject& object) {
