@@ -85,11 +85,12 @@ TEST(AppTaps, AutoplayPlaysTheRepairLevelsToTheDecor) {
     };
     EXPECT_TRUE(run.StepUntil(seen, 9000));
     EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 3, 4, 5}));
-    // Four tools in each repair level; the steering wheel drawn here takes two
-    // drags, the wheel and then its key, the transmission three, one a wire
-    // end, the gearbox four, one a gear, each bolts tool five, the four bolts
-    // and the wrench, and the oil two, the can and then its cap.
-    EXPECT_EQ(autoplay.drags(), 31);
+    // Four tools in each repair level, a drag each, but for those drawn
+    // here: the steering wheel takes two, the wheel and then its key; the
+    // transmission three and the gearbox four, one a wire end or gear; the
+    // motor's bolts five, the four bolts and the wrench; the suspension two,
+    // one a part; and the oil two, the can and then its cap.
+    EXPECT_EQ(autoplay.drags(), 28);
     EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
     run.e->RemoveSystem(&autoplay);
 }

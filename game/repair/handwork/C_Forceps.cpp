@@ -25,7 +25,9 @@ constexpr float kCanSpeed = 3;
 void C_Forceps::OnCreate() {
     C_Instrument::OnCreate();
     CheckRepairPart(mg_trachCan, *this, "C_Forceps.mg_trachCan", "no piece can be dropped");
-    CheckRepairList(!mg_trachCan || mg_trachCan->CompareTag("TrashCan"), *this, std::string("C_Forceps.mg_trachCan ") + "is not tagged 'TrashCan': no piece can be dropped");
+    CheckRepairList(!mg_trachCan || mg_trachCan->CompareTag("TrashCan"), *this,
+                    std::string("C_Forceps.mg_trachCan ") +
+                        "is not tagged 'TrashCan': no piece can be dropped");
     CheckRepairPart(mt_forceps_0 && mt_forceps_1, *this, "C_Forceps.mt_forceps_0/1",
                     "the jaws do not move");
 }

@@ -31,8 +31,10 @@ void C_ForcepsProblem::OnCreate() {
                     "the piece keeps its picture");
     const size_t sprites = ms_mudSprite.size();
     std::erase(ms_mudSprite, nullptr);
-    CheckRepairList(ms_mudSprite.size() == sprites, *this, std::string("C_ForcepsProblem.ms_mudSprite ") + "holds " + std::to_string(sprites - ms_mudSprite.size()) + " empty of " +
-                         std::to_string(sprites) + " sprites: the piece is drawn from the others");
+    CheckRepairList(ms_mudSprite.size() == sprites, *this,
+                    std::string("C_ForcepsProblem.ms_mudSprite ") + "holds " +
+                        std::to_string(sprites - ms_mudSprite.size()) + " empty of " +
+                        std::to_string(sprites) + " sprites: the piece is drawn from the others");
     CheckRepairPart(!ms_mudSprite.empty(), *this, "C_ForcepsProblem.ms_mudSprite",
                     "the piece keeps the picture it has");
     CheckRepairPart(mc_coliider, *this, "C_ForcepsProblem.mc_coliider",

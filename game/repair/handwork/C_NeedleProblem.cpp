@@ -14,8 +14,10 @@ void C_NeedleProblem::OnCreate() {
     // Empty entries are dropped here, so no stitch ever looks at one.
     const size_t holes = c_hole.size();
     std::erase(c_hole, nullptr);
-    CheckRepairList(c_hole.size() == holes, *this, std::string("C_NeedleProblem.c_hole ") + "holds " + std::to_string(holes - c_hole.size()) + " empty of " +
-                         std::to_string(holes) + " holes: the tear is stitched with the others");
+    CheckRepairList(c_hole.size() == holes, *this,
+                    std::string("C_NeedleProblem.c_hole ") + "holds " +
+                        std::to_string(holes - c_hole.size()) + " empty of " +
+                        std::to_string(holes) + " holes: the tear is stitched with the others");
     CheckRepairPart(!c_hole.empty(), *this, "C_NeedleProblem.c_hole",
                     "the tear mends at the needle's first touch");
 }

@@ -32,7 +32,9 @@ void C_Oil::OnCreate() {
     CheckRepairPart(mp_particle, *this, "C_Oil.mp_particle", "no oil is seen pouring");
     const bool inSet = s_problem.size() == 1 && s_problem[0].c_problem.size() == 1 &&
                        s_problem[0].c_problem[0] == c_oilProblem;
-    CheckRepairList(!c_oilProblem || inSet, *this, std::string("C_Oil.s_problem ") + "is not the filler alone: the filler is the can's one fault");
+    CheckRepairList(!c_oilProblem || inSet, *this,
+                    std::string("C_Oil.s_problem ") +
+                        "is not the filler alone: the filler is the can's one fault");
 }
 
 eng::Color C_Oil::f_DrawColor() {
