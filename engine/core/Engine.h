@@ -72,6 +72,7 @@ public:
     // Asks for a PNG of this frame once it is drawn. The drawing backend takes
     // the requests after the frame; with nothing drawing they are dropped.
     void RequestScreenshot(std::string path) { screenshotRequests_.push_back(std::move(path)); }
+    bool screenshotRequested() const { return !screenshotRequests_.empty(); }
     std::vector<std::string> TakeScreenshotRequests() {
         return std::exchange(screenshotRequests_, {});
     }

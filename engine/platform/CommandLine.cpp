@@ -18,7 +18,8 @@ const char* CommandLineUsage() {
     return "usage: toygarage [--headless] [--frames N] [--dt SECONDS] [--screen WxH]\n"
            "                 [--data-dir DIR] [--input FILE] [--record FILE]\n"
            "                 [--screenshot FRAME:PATH]... [--seed N] [--server URL]\n"
-           "                 [--log FILE] [--autoplay] [--tour DIR] [--assets DIR]\n";
+           "                 [--log FILE] [--autoplay] [--tour DIR] [--assets DIR]\n"
+           "                 [--draw-every-frame]\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -39,6 +40,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--draw-every-frame") {
+            o.drawEveryFrame = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--help" || a == "-h") {

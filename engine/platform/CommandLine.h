@@ -17,6 +17,7 @@ struct ScreenshotRequest {
 // toygarage [--headless] [--frames N] [--dt SECONDS] [--screen WxH] [--data-dir DIR]
 //           [--input FILE] [--record FILE] [--screenshot FRAME:PATH]... [--seed N]
 //           [--server URL] [--log FILE] [--autoplay] [--tour DIR] [--assets DIR]
+//           [--draw-every-frame]
 struct AppOptions {
     bool headless = false;
     std::optional<std::int64_t> frames;
@@ -34,6 +35,9 @@ struct AppOptions {
     // Autoplay once through the game, saving a screenshot of every screen into
     // this folder, then quit (implies autoplay).
     std::string tourDir;
+    // Headless draws only the frames whose picture is saved; this draws every
+    // frame (to compare against, and to time the renderer in a whole run).
+    bool drawEveryFrame = false;
     bool help = false;
 };
 

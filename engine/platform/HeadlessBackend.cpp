@@ -8,7 +8,14 @@ HeadlessBackend::HeadlessBackend(Engine& engine, const AppOptions& options)
     : dt_(options.dt),
       target_(engine.screen().width, engine.screen().height),
       render_(engine, target_.renderer()),
-      screenshots_(options.screenshots) {}
+      screenshots_(options.screenshots) {
+    if (options.drawEveryFrame) return;
+    // Nothing looks at an unsaved frame, so it is not drawn (see
+    // RenderSystem::SetDrawFilter).
+    render_.SetDrawFilter([this, &engine] {
+        return engine.screenshotRequested() || screenshots_.Wants(engine.clock().FrameCount());
+    });
+}
 
 bool HeadlessBackend::PumpEvents(Engine& engine) {
     const Screen& s = engine.screen();

@@ -46,7 +46,17 @@ void RenderSystem::SetRenderer(SDL_Renderer* renderer) {
 }
 
 void RenderSystem::OnRender() {
+    if (wanted_ && !wanted_() && FrameStandsAlone()) return;
     Draw();
+}
+
+bool RenderSystem::FrameStandsAlone() const {
+    // The first camera to draw (least depth, first gone live) decides: one
+    // that draws over what is there needs the frame before it.
+    const Camera* first = nullptr;
+    for (const Camera* c : engine_.graphics().cameras())
+        if (!first || c->depth < first->depth) first = c;
+    return !first || first->clearColor;
 }
 
 void RenderSystem::Draw() {

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -42,9 +43,17 @@ public:
     // the old one are freed first, so call this before destroying it.
     void SetRenderer(SDL_Renderer* renderer);
 
+    // Draws the frame, unless a draw filter says it is not wanted.
     void OnRender() override;
-    // Draws now (what OnRender does).
+    // Draws now.
     void Draw();
+    // Asked in every render pass whether this frame is wanted; null (the
+    // default) draws every frame. Headless runs draw only the frames whose
+    // picture is saved: the game never reads the target back otherwise. A
+    // frame whose first camera draws over the last frame is drawn anyway.
+    void SetDrawFilter(std::function<bool()> wanted) { wanted_ = std::move(wanted); }
+    // Frames drawn since this system was made.
+    std::int64_t framesDrawn() const { return frame_; }
     const Stats& stats() const { return stats_; }
 
     // The last drawn frame as RGBA rows, top row first.
@@ -74,6 +83,8 @@ private:
         bool operator==(const ClipRect&) const = default;
     };
 
+    // No pixel of the frame depends on the frame before.
+    bool FrameStandsAlone() const;
     void DrawCamera(Camera& camera);
     void DrawRenderer(Renderer& r);
     void Add(const Quad& quad) override;
@@ -90,6 +101,7 @@ private:
     Stats stats_;
     std::unordered_map<std::uint32_t, GpuTexture> gpu_;
     std::int64_t frame_ = 0;
+    std::function<bool()> wanted_;
     bool warnedNoCamera_ = false;
 
     // Per camera.

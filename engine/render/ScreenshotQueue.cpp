@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 
+#include <algorithm>
+
 namespace eng {
 
 ScreenshotQueue::~ScreenshotQueue() {
@@ -11,6 +13,11 @@ ScreenshotQueue::~ScreenshotQueue() {
                    " was never drawn (the run ended after frame " + std::to_string(lastFrame_) +
                    ")");
     }
+}
+
+bool ScreenshotQueue::Wants(std::int64_t frame) const {
+    return std::any_of(requests_.begin(), requests_.end(),
+                       [&](const ScreenshotRequest& r) { return r.frame == frame; });
 }
 
 void ScreenshotQueue::Take(std::int64_t frame, const RenderSystem& renderer) {

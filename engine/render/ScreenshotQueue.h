@@ -20,6 +20,8 @@ public:
     ScreenshotQueue& operator=(const ScreenshotQueue&) = delete;
 
     void Take(std::int64_t frame, const RenderSystem& renderer);
+    // A request waits for this frame.
+    bool Wants(std::int64_t frame) const;
 
 private:
     std::vector<ScreenshotRequest> requests_;

@@ -154,7 +154,7 @@ TEST(CommandLine, Options) {
     auto r = eng::ParseCommandLine({"--headless", "--frames", "120", "--dt", "0.02", "--screen",
                                     "720x1280", "--data-dir", "D", "--screenshot", "59:out.png",
                                     "--screenshot", "60:b.png", "--seed", "9", "--server",
-                                    "http://127.0.0.1:8080", "--autoplay"});
+                                    "http://127.0.0.1:8080", "--autoplay", "--draw-every-frame"});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 120);
@@ -164,6 +164,8 @@ TEST(CommandLine, Options) {
     EXPECT_EQ(r.options.screenshots[0], (eng::ScreenshotRequest{59, "out.png"}));
     EXPECT_EQ(r.options.seed, 9u);
     EXPECT_TRUE(r.options.autoplay);
+    EXPECT_TRUE(r.options.drawEveryFrame);
+    EXPECT_FALSE(eng::ParseCommandLine({"--headless"}).options.drawEveryFrame);
     auto tour = eng::ParseCommandLine({"--tour", "out/shots"});
     ASSERT_TRUE(tour.ok);
     EXPECT_TRUE(tour.options.autoplay);

@@ -1,7 +1,9 @@
 #include "engine/platform/HeadlessBackend.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "support/TestEngine.h"
 
@@ -67,6 +69,54 @@ TEST(HeadlessBackend, FollowsScreenSizeAndReportsMissedShots) {
     EXPECT_EQ(shot->width(), 32);
     EXPECT_EQ(shot->height(), 64);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "frame 99"));
+}
+
+// Asks for a picture from inside a frame, as the tour does.
+struct ShotInFrame : eng::EngineSystem {
+    eng::Engine& e;
+    std::int64_t frame;
+    std::string path;
+    ShotInFrame(eng::Engine& engine, std::int64_t f, std::string p)
+        : e(engine), frame(f), path(std::move(p)) {}
+    void OnFrameBegin() override {
+        if (e.clock().FrameCount() == frame) e.RequestScreenshot(path);
+    }
+};
+
+// Only frames whose picture is saved are drawn, unless told to draw every
+// frame or the first camera draws over the frame before.
+TEST(HeadlessBackend, DrawsTheFramesItSaves) {
+    struct Case {
+        bool drawEveryFrame;
+        bool firstCameraClears;
+        int drawn;
+    } cases[] = {{false, true, 2}, {true, true, 20}, {false, false, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.drawEveryFrame << c.firstCameraClears);
+        TempDir dir;
+        TestEngine e({{}, {}, 64, 48});
+        e.WriteAsset("scenes/scenes.json", R"(["S"])");
+        e.WriteAsset("scenes/S.json", kScene);
+        eng::AppOptions opt;
+        opt.drawEveryFrame = c.drawEveryFrame;
+        opt.screenshots = {{5, (dir / "queued.png").string()}};
+        ShotInFrame asked(*e, 12, (dir / "asked.png").string());
+        e->AddSystem(&asked);
+        {
+            eng::HeadlessBackend backend(*e, opt);
+            e->LoadScene(0);
+            e->Find("Cam")->GetComponent<eng::Camera>()->clearColor = c.firstCameraClears;
+            for (int i = 0; i < 20; ++i) {
+                backend.PumpEvents(*e);
+                e->StepSeconds(backend.NextFrameSeconds());
+                backend.EndFrame(*e);
+            }
+            EXPECT_EQ(backend.renderer().framesDrawn(), c.drawn);
+        }
+        e->RemoveSystem(&asked);
+        EXPECT_TRUE(std::filesystem::exists(dir / "queued.png"));
+        EXPECT_TRUE(std::filesystem::exists(dir / "asked.png"));
+    }
 }
 
 }  // namespace
