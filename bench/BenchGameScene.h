@@ -17,14 +17,15 @@
 namespace bench_support {
 
 // The game scene from the real assets over the stand-in service layer, run
-// until the menu is up. The service creator is cleared again on destruction.
+// until the menu is up (or for `frames` frames). The service creator is
+// cleared again on destruction.
 class BenchGameScene {
 public:
-    BenchGameScene() : e(Def()) {
+    explicit BenchGameScene(int frames = 120) : e(Def()) {
         service::RegisterServiceComponents(e->registry());
         game::RegisterGameComponents(e->registry());
         e->LoadScene(1);
-        e.Steps(120);
+        e.Steps(frames);
     }
     ~BenchGameScene() { service::ZeloCenter::SetCreator(nullptr); }
     BenchGameScene(const BenchGameScene&) = delete;

@@ -46,7 +46,10 @@ void RenderSystem::SetRenderer(SDL_Renderer* renderer) {
 }
 
 void RenderSystem::OnRender() {
-    if (wanted_ && !wanted_() && FrameStandsAlone()) return;
+    if (wanted_ && !wanted_() && FrameStandsAlone()) {
+        Evict();
+        return;
+    }
     Draw();
 }
 
@@ -61,7 +64,7 @@ bool RenderSystem::FrameStandsAlone() const {
 
 void RenderSystem::Draw() {
     if (!renderer_) return;
-    ++frame_;
+    ++drawn_;
     stats_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_ = {};
@@ -201,7 +204,7 @@ void RenderSystem::SetClip(const ClipRect& clip) {
 
 SDL_Texture* RenderSystem::Upload(const Texture& texture) {
     GpuTexture& g = gpu_[texture.id()];
-    g.lastUsed = frame_;
+    g.lastUsed = engine_.clock().FrameCount();
     if (g.texture && g.version == texture.version()) return g.texture;
     if (!g.texture) {
         g.texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC,
@@ -222,6 +225,9 @@ SDL_Texture* RenderSystem::Upload(const Texture& texture) {
     SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32,
                       texture.pixels().data(), pitch, kTextureFormat, staging_.data(), pitch);
     SDL_UpdateTexture(g.texture, nullptr, staging_.data(), pitch);
+    // Art that never changes is held once, by the renderer; its file is
+    // decoded again should the upload be evicted.
+    texture.ReleasePixels();
     g.version = texture.version();
     ++stats_.uploads;
     return g.texture;
@@ -341,8 +347,9 @@ void RenderSystem::Flush() {
 }
 
 void RenderSystem::Evict() {
+    const std::int64_t frame = engine_.clock().FrameCount();
     for (auto it = gpu_.begin(); it != gpu_.end();) {
-        if (frame_ - it->second.lastUsed > kEvictFrames) {
+        if (frame - it->second.lastUsed > kEvictFrames) {
             SDL_DestroyTexture(it->second.texture);
             it = gpu_.erase(it);
         } else {

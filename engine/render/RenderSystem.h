@@ -53,7 +53,7 @@ public:
     // frame whose first camera draws over the last frame is drawn anyway.
     void SetDrawFilter(std::function<bool()> wanted) { wanted_ = std::move(wanted); }
     // Frames drawn since this system was made.
-    std::int64_t framesDrawn() const { return frame_; }
+    std::int64_t framesDrawn() const { return drawn_; }
     const Stats& stats() const { return stats_; }
 
     // The last drawn frame as RGBA rows, top row first.
@@ -61,7 +61,8 @@ public:
     // Writes the last drawn frame as a PNG; false (logged) on failure.
     bool SaveScreenshot(const std::string& path) const;
 
-    // Frames a texture may go undrawn before its upload is freed.
+    // Frames of the game (drawn or not) a texture may go undrawn before its
+    // upload is freed.
     static constexpr int kEvictFrames = 300;
 
 private:
@@ -100,7 +101,7 @@ private:
     SDL_Renderer* renderer_;
     Stats stats_;
     std::unordered_map<std::uint32_t, GpuTexture> gpu_;
-    std::int64_t frame_ = 0;
+    std::int64_t drawn_ = 0;
     std::function<bool()> wanted_;
     bool warnedNoCamera_ = false;
 

@@ -24,33 +24,31 @@ std::uint32_t NextTextureId() {
     return next++;
 }
 
-// Copies any SDL surface into a texture, converting it to RGBA.
-std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name, std::string* error) {
-    if (surface->w > Texture::kMaxSide || surface->h > Texture::kMaxSide) {
-        if (error) {
-            *error = "image of " + std::to_string(surface->w) + "x" + std::to_string(surface->h) +
-                     " is larger than " + std::to_string(Texture::kMaxSide) + " a side";
-        }
-        return nullptr;
+std::string TooLarge(int w, int h) {
+    return "image of " + std::to_string(w) + "x" + std::to_string(h) + " is larger than " +
+           std::to_string(Texture::kMaxSide) + " a side";
+}
+
+// The size in a PNG file's header, or false when the file does not start
+// as a PNG with a sane size (it is then decoded at once, for a clear error).
+bool PngFileSize(const std::string& file, int& w, int& h) {
+    static constexpr std::uint8_t kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::uint8_t b[24];
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(b), sizeof b)) return false;
+    if (!std::equal(kSig, kSig + 8, b) || !std::equal(b + 12, b + 16, "IHDR")) return false;
+    auto u32 = [&](size_t i) {
+        return (std::uint32_t{b[i]} << 24) | (std::uint32_t{b[i + 1]} << 16) |
+               (std::uint32_t{b[i + 2]} << 8) | b[i + 3];
+    };
+    const std::uint32_t uw = u32(16), uh = u32(20);
+    if (uw == 0 || uh == 0 || uw > static_cast<std::uint32_t>(Texture::kMaxSide) ||
+        uh > static_cast<std::uint32_t>(Texture::kMaxSide)) {
+        return false;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) {
-        if (error) *error = std::string("cannot convert pixels: ") + SDL_GetError();
-        return nullptr;
-    }
-    TextureDef def;
-    def.width = rgba->w;
-    def.height = rgba->h;
-    def.name = std::move(name);
-    auto texture = std::make_shared<Texture>(def);
-    auto out = texture->MutablePixels();
-    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
-    const size_t row = static_cast<size_t>(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(out.data() + y * row, src + static_cast<size_t>(y) * rgba->pitch, row);
-    }
-    SDL_FreeSurface(rgba);
-    return texture;
+    w = static_cast<int>(uw);
+    h = static_cast<int>(uh);
+    return true;
 }
 
 void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
@@ -78,13 +76,53 @@ Texture::Texture(const TextureDef& def)
       height_(std::max(1, def.height)),
       name_(def.name),
       filter_(def.filter) {
-    pixels_.resize(static_cast<size_t>(width_) * height_ * 4);
-    for (size_t i = 0; i < pixels_.size(); i += 4) {
-        pixels_[i] = def.fill.r;
-        pixels_[i + 1] = def.fill.g;
-        pixels_[i + 2] = def.fill.b;
-        pixels_[i + 3] = def.fill.a;
+    owned_ = std::make_unique_for_overwrite<std::uint8_t[]>(byteSize());
+    data_ = owned_.get();
+    std::uint32_t pattern;
+    std::memcpy(&pattern, &def.fill, sizeof pattern);
+    auto* words = reinterpret_cast<std::uint32_t*>(data_);
+    std::fill(words, words + byteSize() / 4, pattern);
+}
+
+Texture::Texture(Lazy, int width, int height, std::string file)
+    : id_(NextTextureId()),
+      width_(width),
+      height_(height),
+      name_(file),
+      filter_(FilterMode::Bilinear),
+      file_(std::move(file)) {}
+
+Texture::~Texture() {
+    FreePixels();
+}
+
+void Texture::FreePixels() const {
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    owned_.reset();
+    data_ = nullptr;
+}
+
+bool Texture::Adopt(SDL_Surface* surface, std::string* error) const {
+    if (surface->w > kMaxSide || surface->h > kMaxSide) {
+        if (error) *error = TooLarge(surface->w, surface->h);
+        SDL_FreeSurface(surface);
+        return false;
     }
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32 || surface->pitch != surface->w * 4 ||
+        SDL_MUSTLOCK(surface)) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (!rgba) {
+            if (error) *error = std::string("cannot convert pixels: ") + SDL_GetError();
+            return false;
+        }
+        surface = rgba;
+    }
+    FreePixels();
+    surface_ = surface;
+    data_ = static_cast<std::uint8_t*>(surface->pixels);
+    return true;
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, std::string name,
@@ -124,20 +162,70 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, st
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    auto texture = FromSurface(surface, std::move(name), error);
-    SDL_FreeSurface(surface);
+    auto texture = std::shared_ptr<Texture>(new Texture(Lazy{}, surface->w, surface->h, name));
+    texture->file_.clear();  // nothing to read back from
+    if (!texture->Adopt(surface, error)) return nullptr;
     return texture;
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& file, std::string* error) {
+    int w = 0, h = 0;
+    if (PngFileSize(file, w, h)) return std::shared_ptr<Texture>(new Texture(Lazy{}, w, h, file));
     SDL_Surface* surface = IMG_Load(file.c_str());
     if (!surface) {
         if (error) *error = std::string("not a readable image: ") + IMG_GetError();
         return nullptr;
     }
-    auto texture = FromSurface(surface, file, error);
-    SDL_FreeSurface(surface);
+    auto texture = std::shared_ptr<Texture>(new Texture(Lazy{}, surface->w, surface->h, file));
+    if (!texture->Adopt(surface, error)) return nullptr;
     return texture;
+}
+
+void Texture::EnsurePixels() const {
+    if (data_) return;
+    std::string why;
+    SDL_Surface* surface = IMG_Load(file_.c_str());
+    if (!surface) {
+        why = std::string("not a readable image: ") + IMG_GetError();
+    } else if (surface->w != width_ || surface->h != height_) {
+        why = "decoded " + std::to_string(surface->w) + "x" + std::to_string(surface->h) +
+              ", the header said " + std::to_string(width_) + "x" + std::to_string(height_);
+        SDL_FreeSurface(surface);
+    } else if (Adopt(surface, &why)) {
+        return;
+    }
+    // Visible on screen, as a missing image is; the file is not tried again.
+    Log::Error("Texture: '" + file_ + "': " + why + "; drawn magenta");
+    owned_ = std::make_unique_for_overwrite<std::uint8_t[]>(byteSize());
+    data_ = owned_.get();
+    for (size_t i = 0; i < byteSize(); i += 4) {
+        data_[i] = 255;
+        data_[i + 1] = 0;
+        data_[i + 2] = 255;
+        data_[i + 3] = 255;
+    }
+    const_cast<Texture*>(this)->file_.clear();
+}
+
+void Texture::Edit() {
+    EnsurePixels();
+    file_.clear();
+}
+
+bool Texture::ReleasePixels() const {
+    if (file_.empty() || !data_) return false;
+    FreePixels();
+    return true;
+}
+
+std::span<const std::uint8_t> Texture::pixels() const {
+    EnsurePixels();
+    return {data_, byteSize()};
+}
+
+std::span<std::uint8_t> Texture::MutablePixels() {
+    Edit();
+    return {data_, byteSize()};
 }
 
 std::shared_ptr<Texture> Texture::MakePlaceholder(std::string name) {
@@ -160,13 +248,15 @@ void Texture::SetFilter(FilterMode filter) {
 
 Color32 Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
-    const std::uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    EnsurePixels();
+    const std::uint8_t* p = &data_[(static_cast<size_t>(y) * width_ + x) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
 void Texture::SetPixel(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    std::uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    Edit();
+    std::uint8_t* p = &data_[(static_cast<size_t>(y) * width_ + x) * 4];
     p[0] = c.r;
     p[1] = c.g;
     p[2] = c.b;
@@ -175,18 +265,24 @@ void Texture::SetPixel(int x, int y, Color32 c) {
 }
 
 bool Texture::SetPixels(std::span<const std::uint8_t> rgba) {
-    if (rgba.size() != pixels_.size()) {
-        Log::Error("Texture: SetPixels: '" + name_ + "' needs " + std::to_string(pixels_.size()) +
+    if (rgba.size() != byteSize()) {
+        Log::Error("Texture: SetPixels: '" + name_ + "' needs " + std::to_string(byteSize()) +
                    " bytes, got " + std::to_string(rgba.size()));
         return false;
     }
-    std::copy(rgba.begin(), rgba.end(), pixels_.begin());
+    // Every pixel is replaced: no need to decode the old ones first.
+    if (!data_) {
+        owned_ = std::make_unique_for_overwrite<std::uint8_t[]>(byteSize());
+        data_ = owned_.get();
+    }
+    file_.clear();
+    std::copy(rgba.begin(), rgba.end(), data_);
     MarkDirty();
     return true;
 }
 
 std::vector<std::uint8_t> Texture::EncodePng() const {
-    return eng::EncodePng(width_, height_, pixels_);
+    return eng::EncodePng(width_, height_, pixels());
 }
 
 std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::uint8_t> rgba) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace eng {
 
 // One pixel as stored: 8 bits per channel, not premultiplied.
@@ -37,9 +39,15 @@ struct TextureDef {
 // texture dirty; the renderer uploads it before the next draw that uses it.
 // The id is unique in the process and never reused (the painter hands it out
 // as the texture's native handle).
+//
+// A PNG file is decoded when its pixels are first needed (its size comes
+// from the header), and an unchanged file's pixels may be let go again once
+// the renderer has its own copy (ReleasePixels): the next read decodes the
+// file again. Most art is then decoded only when drawn, and held once.
 class Texture {
 public:
     explicit Texture(const TextureDef& def);
+    ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
@@ -56,7 +64,9 @@ public:
     // which is checked before anything is decoded.
     static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, std::string name,
                                            std::string* error = nullptr);
-    // Reads a PNG or JPEG file; null and `error` set on failure.
+    // Reads a PNG or JPEG file; null and `error` set on failure. A PNG with a
+    // sound header is decoded on first use; if its data turn out unreadable
+    // then, that is logged and the texture is magenta at the header's size.
     static std::shared_ptr<Texture> LoadFile(const std::string& file, std::string* error = nullptr);
     // The magenta stand-in for a texture that could not be loaded.
     static std::shared_ptr<Texture> MakePlaceholder(std::string name);
@@ -73,12 +83,19 @@ public:
     Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 c);
     // width * height * 4 bytes, RGBA, top row first.
-    std::span<const std::uint8_t> pixels() const { return pixels_; }
+    std::span<const std::uint8_t> pixels() const;
     // Replaces every pixel; refused (logged, pixels kept) when the size is wrong.
     bool SetPixels(std::span<const std::uint8_t> rgba);
     // Direct access for bulk painting; call MarkDirty after writing.
-    std::span<std::uint8_t> MutablePixels() { return pixels_; }
+    std::span<std::uint8_t> MutablePixels();
     void MarkDirty() { ++version_; }
+
+    // Lets go of the CPU pixels when they can be read again from their file
+    // (loaded from one and never written since); answers whether it did.
+    // A cache drop, so callable on a const texture: the pixels read the same.
+    bool ReleasePixels() const;
+    // Whether the pixels are in memory now.
+    bool pixelsLoaded() const { return data_ != nullptr; }
 
     // Counts every change; the renderer compares it with what it uploaded.
     std::uint64_t version() const { return version_; }
@@ -89,13 +106,31 @@ public:
     std::vector<std::uint8_t> EncodePng() const;
 
 private:
+    struct Lazy {};
+    Texture(Lazy, int width, int height, std::string file);
+    size_t byteSize() const { return static_cast<size_t>(width_) * height_ * 4; }
+    // Takes a decoded image as the pixels: kept as it is when already RGBA,
+    // converted once otherwise. False (surface freed) when that fails.
+    bool Adopt(SDL_Surface* surface, std::string* error) const;
+    void FreePixels() const;
+    // Decodes the file the first time pixels are needed.
+    void EnsurePixels() const;
+    // About to be written: decoded, and no longer to be read back from a file.
+    void Edit();
+
     std::uint32_t id_;
     int width_;
     int height_;
     std::string name_;
     FilterMode filter_;
     bool placeholder_ = false;
-    std::vector<std::uint8_t> pixels_;
+    // The file the pixels are read from again while unchanged; empty for
+    // made and written textures.
+    std::string file_;
+    // The pixel memory: our own buffer, or the decoder's surface taken over.
+    mutable std::uint8_t* data_ = nullptr;
+    mutable std::unique_ptr<std::uint8_t[]> owned_;
+    mutable SDL_Surface* surface_ = nullptr;
     std::uint64_t version_ = 1;
     std::uint64_t uploadedVersion_ = 0;
 };

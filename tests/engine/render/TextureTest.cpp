@@ -1,5 +1,9 @@
+#include "engine/core/Log.h"
 #include "engine/render/Texture.h"
+#include "support/TestEngine.h"
 #include "support/TestImages.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +107,59 @@ TEST(Texture, IdsAreUniqueAndStable) {
     auto id = a.id();
     a.SetPixel(0, 0, {9, 9, 9, 9});
     EXPECT_EQ(a.id(), id);
+}
+
+// Art from a file is decoded when its pixels are first read, may be let go
+// and read again while unchanged, and keeps whatever was written to it.
+TEST(Texture, FilePixelsAreReadOnUseAndReleasedOnlyWhileUnchanged) {
+    testing_support::TempDir dir;
+    const std::string file = (dir / "art.png").string();
+    dir.Write(
+        "art.png", testing_support::PngBytes(4, 2, [](int x, int y) {
+            return Color32{static_cast<std::uint8_t>(x * 60), static_cast<std::uint8_t>(y), 9, 255};
+        }));
+    auto t = Texture::LoadFile(file);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->width(), 4);
+    EXPECT_EQ(t->height(), 2);
+    EXPECT_FALSE(t->pixelsLoaded());
+    EXPECT_EQ(t->GetPixel(3, 1), (Color32{180, 1, 9, 255}));
+    EXPECT_TRUE(t->ReleasePixels());
+    EXPECT_FALSE(t->pixelsLoaded());
+    EXPECT_EQ(t->pixels()[12], 180);  // read again from the file
+    t->SetPixel(0, 0, {1, 2, 3, 4});
+    EXPECT_FALSE(t->ReleasePixels());
+    EXPECT_EQ(t->GetPixel(0, 0), (Color32{1, 2, 3, 4}));
+    EXPECT_EQ(t->GetPixel(3, 1), (Color32{180, 1, 9, 255}));
+    // Made textures have nothing to read back from.
+    Texture made(eng::TextureDef{3, 3, {5, 6, 7, 8}});
+    EXPECT_FALSE(made.ReleasePixels());
+    EXPECT_EQ(made.GetPixel(2, 2), (Color32{5, 6, 7, 8}));
+}
+
+// A sound header over unreadable data, or a file gone by the time it is
+// drawn: a logged error and magenta at the header's size, never a crash.
+TEST(Texture, UnreadableFileDataIsMagentaAtTheHeaderSize) {
+    testing_support::TempDir dir;
+    std::string png = testing_support::SolidPng(6, 5, {1, 2, 3, 255});
+    std::string broken = png.substr(0, 33) + std::string(40, 'x');
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool removeBeforeUse;
+    } cases[] = {{"broken.png", broken, false}, {"gone.png", png, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.Write(c.name, c.bytes);
+        auto t = Texture::LoadFile((dir / c.name).string());
+        ASSERT_TRUE(t);
+        if (c.removeBeforeUse) std::filesystem::remove(dir / c.name);
+        eng::LogCapture log;
+        EXPECT_EQ(t->GetPixel(5, 4), (Color32{255, 0, 255, 255}));
+        EXPECT_EQ(t->width(), 6);
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.name));
+        EXPECT_FALSE(t->ReleasePixels());
+    }
 }
 
 }  // namespace
