@@ -15,6 +15,7 @@
 namespace service {
 
 void RegisterServiceComponents(eng::ComponentRegistry& registry) {
+    ZeloCenter::SetDefaultCreator(&ZeloCenter::CreateFromTemplate);
     registry.Register<Layouts>("Layouts");
     registry.Register<Fader>("Fader");
     registry.Register<ColliderForMainCameraGames>("ColliderForMainCameraGames");

@@ -8,11 +8,11 @@
 #include "service/ads/Orvant.h"
 #include "service/ads/ThreadTimer.h"
 #include "service/core/DevInfo.h"
+#include "service/core/IServiceUi.h"
 #include "service/core/Platform.h"
 #include "service/core/ServiceLifetime.h"
 #include "service/core/dbLocal.h"
 #include "service/net/NetRequest.h"
-#include "service/ui/Layouts.h"
 
 #include <charconv>
 #include <chrono>
@@ -192,7 +192,7 @@ void Center::AppQuit() {
 }
 
 void Center::OnChangeOrientation(int _screenOrientation) {
-    if (ILayout* layouts = Layouts::_this()) layouts->ChangeOrientation(_screenOrientation);
+    if (m_def.serviceUi) m_def.serviceUi->ChangeOrientation(_screenOrientation);
 }
 
 void Center::OnGetClientID(int _clientType, const std::string& _clientId,

@@ -17,9 +17,13 @@ class Behaviour;
 
 namespace service {
 
+class IServiceUi;
+
 struct CenterDef {
     // Where the quit sequence runs (the service center).
     eng::Behaviour* sequenceHost = nullptr;
+    // Hears the plugin's orientation answers; may be null.
+    IServiceUi* serviceUi = nullptr;
     bool isTesting = false;
     EContentRating contentRating = EContentRating::_CHILDREN;
     EStoreType storeType = EStoreType::_GOOGLE_PLAY;

@@ -8,22 +8,16 @@
 #include "service/ads/ThreadTimer.h"
 #include "service/core/Center.h"
 #include "service/core/DevInfo.h"
+#include "service/core/IServiceUi.h"
 #include "service/core/Platform.h"
 #include "service/core/UrlCheck.h"
 #include "service/core/dbLocal.h"
 #include "service/net/NetRequest.h"
 #include "service/net/NetSettings.h"
-#include "service/ui/Layouts.h"
-#include "service/ui/Locales.h"
 
 namespace service {
 
 namespace {
-
-ZeloCenter::Creator& CreatorSlot() {
-    static ZeloCenter::Creator creator;
-    return creator;
-}
 
 constexpr eng::Vec3 kCenterPosition = {0, 10, 0};
 constexpr int kStartedFrameRate = 60;
@@ -36,20 +30,7 @@ void ZeloCenter::Fields(eng::FieldSet<ZeloCenter>& f) {
         .Add("m_urlYourSite", &ZeloCenter::m_urlYourSite);
 }
 
-void ZeloCenter::SetCreator(Creator creator) {
-    CreatorSlot() = std::move(creator);
-}
-
-void ZeloCenter::Create(DL_OnZeloResult _onZeloResult) {
-    if (mi_this) {
-        if (_onZeloResult) _onZeloResult(EZeloResult::_ALREADY_INSTALLED);
-        return;
-    }
-    if (CreatorSlot()) {
-        Creator creator = CreatorSlot();  // a copy: it may replace itself
-        creator(std::move(_onZeloResult));
-        return;
-    }
+void ZeloCenter::CreateFromTemplate(DL_OnZeloResult _onZeloResult) {
     eng::Engine& engine = eng::Engine::Get();
     eng::GameObject* object = engine.Instantiate(kResource, kCenterPosition);
     ZeloCenter* center = object ? object->GetComponent<ZeloCenter>() : nullptr;
@@ -95,15 +76,21 @@ void ZeloCenter::Init(DL_OnZeloResult _onZeloResult) {
     // 8. The device data with the store's package name.
     DevInfo::Create(ads->GetPackageName(e.platform().appIdentifier()), ads->_eStoreType());
     // 9. The platform center and its plugin client.
+    mi_serviceUi = gameObject().GetComponentInChildren<IServiceUi>(true);
     CenterDef center;
     center.sequenceHost = this;
+    center.serviceUi = mi_serviceUi;
     center.isTesting = ads->_isTesting();
     center.contentRating = ads->_eContentRating();
     center.storeType = ads->_eStoreType();
     Center::Create(center);
     // 10. The service UI: the layout registry on a child, which initialises
     // the service fader and the localisation.
-    mc_layouts = Layouts::CreateOn(gameObject());
+    if (mi_serviceUi) {
+        mi_serviceUi->Init();
+    } else {
+        eng::Log::Error("ZeloCenter: Init: ERROR : no service UI under " + gameObject().Path());
+    }
     // 11. The client identity; the plugin answers later.
     if (Center* c = Center::Instance()) c->GetClientID();
 }
@@ -164,15 +151,15 @@ void ZeloCenter::SetSound(bool _status) {
 }
 
 int ZeloCenter::GetLanguage() {
-    if (ILocales* locales = Locales::_this()) return locales->GetLanguage();
-    eng::Log::Error("ZeloCenter: GetLanguage: ERROR : no localisation; 0");
+    if (mi_serviceUi) return mi_serviceUi->GetLanguage();
+    eng::Log::Error("ZeloCenter: GetLanguage: ERROR : no service UI; 0");
     return 0;
 }
 
 void ZeloCenter::LoadScenaSetting(DL_OnZeloSettingClosed _onZeloSettingClosed,
                                   DL_OnZeloDone _onZeloFinish) {
-    if (mc_layouts) {
-        mc_layouts->LoadScenaSetting(std::move(_onZeloSettingClosed), std::move(_onZeloFinish));
+    if (mi_serviceUi) {
+        mi_serviceUi->LoadScenaSetting(std::move(_onZeloSettingClosed), std::move(_onZeloFinish));
         return;
     }
     // Never leave the caller waiting on a screen that cannot come.
@@ -211,14 +198,9 @@ void ZeloCenter::AppQuit() {
 }
 
 bool ZeloCenter::RateApp(DL_OnButtonResponce _onButtonResponce) {
-    eng::Log::Info("ZeloCenter: RateApp: no rate dialog yet; answering later");
-    StartSequence(IEAnswerLater(std::move(_onButtonResponce)), "IEAnswerLater");
-    return true;
-}
-
-eng::Sequence ZeloCenter::IEAnswerLater(DL_OnButtonResponce onResponse) {
-    co_await eng::WaitFrame{};
-    if (onResponse) onResponse(EButtonResponse::_LAITER);
+    if (mi_serviceUi) return mi_serviceUi->RateApp(std::move(_onButtonResponce));
+    eng::Log::Error("ZeloCenter: RateApp: ERROR : no service UI");
+    return false;
 }
 
 void ZeloCenter::OpenUrl(const std::string& url, std::string_view what) {
@@ -253,9 +235,13 @@ void ZeloCenter::MoreGames() {
 }
 
 void ZeloCenter::AppQuitTry(DL_OnButtonResponce _onButtonResponce) {
+    if (mi_serviceUi) {
+        mi_serviceUi->AppQuitTry(std::move(_onButtonResponce));
+        return;
+    }
     // Without a dialog a tap on quit never ends a child's game.
-    eng::Log::Info("ZeloCenter: AppQuitTry: no quit dialog yet; answering later");
-    StartSequence(IEAnswerLater(std::move(_onButtonResponce)), "IEAnswerLater");
+    eng::Log::Error("ZeloCenter: AppQuitTry: ERROR : no service UI; answering later");
+    if (_onButtonResponce) _onButtonResponce(EButtonResponse::_LAITER);
 }
 
 }  // namespace service

@@ -13,7 +13,7 @@
 
 namespace service {
 
-class Layouts;
+class IServiceUi;
 
 // The service center: the one entry point of the service layer and the owner
 // of its start-up order. Made once per run from the template
@@ -41,10 +41,15 @@ public:
     // The live center object (null before Create, or when a test stands in).
     static ZeloCenter* Instance() { return dynamic_cast<ZeloCenter*>(mi_this); }
 
-    // Seams for the game's tests: a center of their own, made by their creator.
+    // How Create builds the center: the service layer installs the real one
+    // (CreateFromTemplate) when it registers its components; the game's tests
+    // put a center of their own in front of it with SetCreator and SetThis.
     using Creator = std::function<void(DL_OnZeloResult)>;
     static void SetThis(IZeloCenter* center) { mi_this = center; }
     static void SetCreator(Creator creator);
+    static void SetDefaultCreator(Creator creator);
+    // Builds the center from kResource and starts it.
+    static void CreateFromTemplate(DL_OnZeloResult _onZeloResult);
 
     // The start-up (made by Create on the new object).
     void Init(DL_OnZeloResult _onZeloResult);
@@ -95,14 +100,12 @@ private:
     bool GetSwitch(const char* key);
     // Opens a store or site URL when it is one; logs and ignores anything else.
     void OpenUrl(const std::string& url, std::string_view what);
-    // Until the rate and quit dialogs exist: "later", on the next frame.
-    eng::Sequence IEAnswerLater(DL_OnButtonResponce onResponse);
 
     inline static IZeloCenter* mi_this = nullptr;
 
     DL_OnZeloResult mDL_onZeloResult;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
-    Layouts* mc_layouts = nullptr;
+    IServiceUi* mi_serviceUi = nullptr;
     bool m_isStarted = false;
 };
 
