@@ -5,7 +5,6 @@
 #include "service/ServiceComponents.h"
 #include "service/core/desktop/DesktopPlugin.h"
 #include "service/net/NetSettings.h"
-#include "service/standin/StandinService.h"
 
 #include <memory>
 
@@ -21,7 +20,6 @@ int main(int argc, char** argv) {
         service::DesktopPlugin::SetPlayerPresent(!options.headless && !options.autoplay);
         // --server points every service request at one base (the dev server).
         service::NetSettings::SetServerOverride(options.serverUrl);
-        service::standin::Install();
         if (options.autoplay) {
             autoplay = std::make_unique<game::Autoplay>(engine);
             if (!options.tourDir.empty()) autoplay->SetTour(options.tourDir);

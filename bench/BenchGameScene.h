@@ -8,7 +8,7 @@
 #include "game/repair/toolbar/C_InstrumentController.h"
 #include "service/ServiceComponents.h"
 #include "service/core/ZeloCenter.h"
-#include "service/standin/StandinService.h"
+#include "service/net/NetSettings.h"
 #include "support/TestEngine.h"
 
 #include <cstdint>
@@ -16,18 +16,20 @@
 
 namespace bench_support {
 
-// The game scene from the real assets over the stand-in service layer, run
-// until the menu is up (or for `frames` frames). The service creator is
-// cleared again on destruction.
+// The game from the real assets, started by the preloader over the real
+// service layer with no server to reach (a refused port), run until the menu
+// is up.
 class BenchGameScene {
 public:
     explicit BenchGameScene(int frames = 120) : e(Def()) {
         service::RegisterServiceComponents(e->registry());
         game::RegisterGameComponents(e->registry());
-        e->LoadScene(1);
+        e->LoadScene(0);
+        for (int i = 0; i < kMaxStartFrames && e->sceneIndex() != 1; ++i)
+            e.Step();
         e.Steps(frames);
     }
-    ~BenchGameScene() { service::ZeloCenter::SetCreator(nullptr); }
+    ~BenchGameScene() { service::NetSettings::SetServerOverride(""); }
     BenchGameScene(const BenchGameScene&) = delete;
     BenchGameScene& operator=(const BenchGameScene&) = delete;
 
@@ -57,9 +59,10 @@ public:
     testing_support::TestEngine e;
 
 private:
-    // Installed before the engine is made, so the scene's start finds it.
+    // Set before the engine is made, so the center's start-up reads it.
+    static constexpr int kMaxStartFrames = 600;
     static testing_support::TestEngineDef Def() {
-        service::standin::Install();
+        service::NetSettings::SetServerOverride("http://127.0.0.1:1");
         testing_support::TestEngineDef def;
         def.assetsDir = TG_BENCH_ASSETS_DIR;
         return def;

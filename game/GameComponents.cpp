@@ -7,7 +7,6 @@
 #include "game/cars/C_Coint.h"
 #include "game/core/C_Button.h"
 #include "game/core/C_Fader.h"
-#include "game/core/C_FirstScene.h"
 #include "game/core/C_GameMananger.h"
 #include "game/core/C_Help.h"
 #include "game/core/C_MG_Placeholder.h"
@@ -38,7 +37,6 @@
 namespace game {
 
 void RegisterGameComponents(eng::ComponentRegistry& registry) {
-    registry.Register<C_FirstScene>("C_FirstScene");
     registry.Register<C_GameMananger>("C_GameMananger");
     registry.Register<C_TouchController>("C_TouchController");
     registry.Register<C_UI>("C_UI");

@@ -1,6 +1,11 @@
 #include "service/ServiceComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "service/ads/AdUnitsData.h"
+#include "service/ads/DizoRiz.h"
+#include "service/core/ZeloCenter.h"
+#include "service/core/ZeloPreloader.h"
+#include "service/standin/StandinDizoRiz.h"
 #include "service/ui/ColliderForMainCameraGames.h"
 #include "service/ui/Fader.h"
 #include "service/ui/Frames.h"
@@ -10,12 +15,20 @@
 namespace service {
 
 void RegisterServiceComponents(eng::ComponentRegistry& registry) {
+    ZeloCenter::SetDefaultCreator(&ZeloCenter::CreateFromTemplate);
     registry.Register<Layouts>("Layouts");
     registry.Register<Fader>("Fader");
     registry.Register<ColliderForMainCameraGames>("ColliderForMainCameraGames");
     registry.Register<Frames>("Frames");
     registry.Register<LayoutSample>("LayoutSample");
     registry.Register<ButtonAdUnits>("ButtonAdUnits");
+    registry.Register<ZeloCenter>("ZeloCenter");
+    registry.Register<ZeloPreloader>("ZeloPreloader");
+    registry.Register<DizoRiz>("DizoRiz");
+    registry.Register<AdUnitsAndroid>("AdUnitsAndroid");
+    registry.Register<AdUnitsDummyAndroid>("AdUnitsDummyAndroid");
+    // Until the ad scenarios exist.
+    registry.Register<standin::StandinDizoRiz>("StandinDizoRiz");
 }
 
 }  // namespace service

@@ -17,7 +17,7 @@ bool ParseNumber(std::string_view s, T& out) {
 const char* CommandLineUsage() {
     return "usage: toygarage [--headless] [--frames N] [--dt SECONDS] [--screen WxH]\n"
            "                 [--data-dir DIR] [--input FILE] [--record FILE]\n"
-           "                 [--screenshot FRAME:PATH]... [--seed N] [--server URL]\n"
+           "                 [--screenshot FRAME:PATH]... [--seed N] [--server URL|off]\n"
            "                 [--log FILE] [--autoplay] [--tour DIR] [--assets DIR]\n"
            "                 [--draw-every-frame]\n";
 }
@@ -82,8 +82,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.assetsDir) || o.assetsDir.empty()) return fail("--assets needs a folder");
         } else if (a == "--server") {
             if (!value(o.serverUrl) || o.serverUrl.empty()) return fail("--server needs a URL");
-            if (o.serverUrl.rfind("http://", 0) != 0 && o.serverUrl.rfind("https://", 0) != 0) {
-                return fail("--server needs an http:// or https:// URL");
+            if (o.serverUrl != "off" && o.serverUrl.rfind("http://", 0) != 0 &&
+                o.serverUrl.rfind("https://", 0) != 0) {
+                return fail("--server needs an http:// or https:// URL, or off");
             }
         } else if (a == "--seed") {
             std::uint64_t seed = 0;

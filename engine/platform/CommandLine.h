@@ -16,7 +16,7 @@ struct ScreenshotRequest {
 
 // toygarage [--headless] [--frames N] [--dt SECONDS] [--screen WxH] [--data-dir DIR]
 //           [--input FILE] [--record FILE] [--screenshot FRAME:PATH]... [--seed N]
-//           [--server URL] [--log FILE] [--autoplay] [--tour DIR] [--assets DIR]
+//           [--server URL|off] [--log FILE] [--autoplay] [--tour DIR] [--assets DIR]
 //           [--draw-every-frame]
 struct AppOptions {
     bool headless = false;

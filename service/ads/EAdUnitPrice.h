@@ -10,4 +10,12 @@ enum class EAdUnitPrice : int {
     _ERROR = -99,
 };
 
+// Server price index <-> enumeration: the identity for 0..2, _ERROR otherwise.
+constexpr EAdUnitPrice EAdUnitPriceGetName(int index) {
+    return index >= 0 && index <= 2 ? static_cast<EAdUnitPrice>(index) : EAdUnitPrice::_ERROR;
+}
+constexpr int EAdUnitPriceGetIndex(EAdUnitPrice price) {
+    return static_cast<int>(EAdUnitPriceGetName(static_cast<int>(price)));
+}
+
 }  // namespace service

@@ -1,6 +1,8 @@
 #include "service/core/Client.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "service/core/NullPlugin.h"
 #include "service/core/ServiceLifetime.h"
 #include "service/core/desktop/DesktopPlugin.h"
 
@@ -24,7 +26,15 @@ Client::Client(IOnCenter* center, bool isTesting, EContentRating contentRating)
     if (!m_plugin) {
         if (ms_factory)
             eng::Log::Error("Client: the plugin factory made nothing; using the desktop plugin");
-        m_plugin = std::make_unique<DesktopPlugin>(args);
+        eng::Engine* engine = eng::Engine::TryGet();
+        DesktopPluginDef def = engine ? DesktopPluginDef::Load(*engine) : DesktopPluginDef{};
+        if (def.plugin == DesktopPluginDef::kNullPlugin) {
+            // Asked for by the settings file: a plugin that never answers.
+            eng::Log::Warning("Client: the settings ask for the null plugin; it never answers");
+            m_plugin = std::make_unique<NullPlugin>(args);
+        } else {
+            m_plugin = std::make_unique<DesktopPlugin>(args, std::move(def));
+        }
     }
     if (!mi_this) mi_this = this;
 }

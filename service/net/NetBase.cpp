@@ -24,6 +24,10 @@ namespace service {
 std::string NetBase::_AUTH_TOKEN;
 
 namespace {
+constexpr std::uint64_t kEventsServerSalt = 0x6576656e7473ull;  // "events"
+}  // namespace
+
+namespace {
 
 const char* CommandName(Commands::E command) {
     switch (command) {
@@ -190,6 +194,11 @@ eng::SequenceHandle NetBase::StartSend(NetInfo info, bool delay, SendKind kind) 
 
 eng::Sequence NetBase::IESend(NetInfo info, bool delay, SendKind kind, std::uint64_t serial) {
     if (delay) co_await eng::WaitSeconds{kRetryDelaySeconds};
+    if (m_settings.offline) {
+        co_await eng::WaitFrame{};
+        Finish(info, false, "", kind, serial);
+        co_return;
+    }
 
     const bool gzip = Commands::IsGzipReply(info.me_netCommand);
     eng::HttpRequest request;
@@ -203,6 +212,16 @@ eng::Sequence NetBase::IESend(NetInfo info, bool delay, SendKind kind, std::uint
     const std::size_t bound = std::min({Commands::MaxReplyBytes(info.me_netCommand),
                                         m_settings.maxInflatedBytes, request.limits.maxReplyBytes});
     request.limits.maxReplyBytes = bound;
+    if (info.m_deadline) {
+        using namespace std::chrono;
+        const long long left =
+            duration_cast<milliseconds>(*info.m_deadline - steady_clock::now()).count();
+        const long long boundMs = std::max<long long>(left, kShortestTimeoutMs);
+        request.limits.totalTimeoutMs =
+            static_cast<long>(std::min<long long>(request.limits.totalTimeoutMs, boundMs));
+        request.limits.connectTimeoutMs =
+            static_cast<long>(std::min<long long>(request.limits.connectTimeoutMs, boundMs));
+    }
 
     PendingTransfer transfer(std::move(request));
     while (!transfer.done())
@@ -345,8 +364,11 @@ std::string NetBase::GetTime() const {
 void NetBase::SetEventsUID(Dl_OnEvents onEvents, std::string _uId) {
     if (m_sequenceEvents.IsRunning()) return;
     m_uID = _uId.empty() ? "0" : std::move(_uId);
+    // A stream of its own, seeded from the run's: the game's draws stay the
+    // same whether the channel runs or not.
     eng::Engine* engine = eng::Engine::TryGet();
-    int server = engine ? engine->random().Range(1, 3) : 1;
+    eng::Random pick(engine ? engine->random().SeedValue() ^ kEventsServerSalt : 1);
+    int server = pick.Range(1, 3);
     std::string url = m_settings.customEventsUrl;
     const std::string number = "0" + std::to_string(server);
     for (size_t at = url.find("NN"); at != std::string::npos; at = url.find("NN", at)) {
@@ -384,6 +406,8 @@ eng::Sequence NetBase::IEEvents() {
                                  const std::any& status) { OnReceiveSendEvents(text, status); },
                           std::move(form), m_urlRequestEvents),
                   false, SendKind::AtOnce);
+        // After a send the channel rests a whole period again.
+        co_await eng::WaitSeconds{kEventsPeriodSeconds};
     }
 }
 
@@ -419,7 +443,13 @@ void NetBase::OnReceiveSendEvents(const std::string& text, const std::any& statu
 }
 
 void NetBase::LoadImageBytes(std::string _url, Dl_OnLoadImage onLoad) {
-    auto run = [](std::string url, Dl_OnLoadImage done, eng::HttpLimits limits) -> eng::Sequence {
+    auto run = [](std::string url, Dl_OnLoadImage done, eng::HttpLimits limits,
+                  bool offline) -> eng::Sequence {
+        if (offline) {
+            co_await eng::WaitFrame{};
+            if (done) done(std::nullopt);
+            co_return;
+        }
         eng::HttpRequest request;
         request.url = std::move(url);
         request.limits = limits;
@@ -436,8 +466,9 @@ void NetBase::LoadImageBytes(std::string _url, Dl_OnLoadImage onLoad) {
     };
     eng::SequenceHandle handle;
     if (m_sequenceHost) {
-        handle = m_sequenceHost->StartSequence(run(std::move(_url), onLoad, m_settings.limits),
-                                               "NetBase.LoadImage");
+        handle = m_sequenceHost->StartSequence(
+            run(std::move(_url), onLoad, m_settings.limits, m_settings.offline),
+            "NetBase.LoadImage");
     }
     if (handle) {
         m_sequences.push_back(handle);

@@ -50,6 +50,8 @@ public:
     // The largest image download (encoded bytes); images are also bounded in
     // pixels when decoded.
     static constexpr std::size_t kMaxImageBytes = 4u << 20;
+    // A request with a deadline still gets this long, however late it starts.
+    static constexpr int kShortestTimeoutMs = 1000;
 
     // "?id=...&token=..." appended to every API URL; "" until Init.
     static std::string _AUTH_TOKEN;
@@ -114,6 +116,8 @@ public:
     static std::size_t Footprint(const NetInfo& info);
     const std::deque<std::string>& Events() const { return ml_events; }
     bool IsSendAndWait() const { return m_isSendAndWait; }
+    // The session-time send in flight (its handle ends with it).
+    const eng::SequenceHandle& SessionSend() const { return m_sequenceSessions; }
     const std::string& EventsUrl() const { return m_urlRequestEvents; }
     const std::string& EventsUid() const { return m_uID; }
     const NetSettings& Settings() const { return m_settings; }

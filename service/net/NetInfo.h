@@ -4,7 +4,9 @@
 #include "service/net/Commands.h"
 
 #include <any>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,9 @@ struct NetInfo {
     std::string m_urlRequest;
     PostParams ml_postParams;
     Commands::E me_netCommand = Commands::_ORVANT_INIT;
+    // When set, the exchange (and a reserve download that follows it) ends by
+    // then: a tighter time-out than the settings' for this request.
+    std::optional<std::chrono::steady_clock::time_point> m_deadline;
 
     // URL: base + ("/api" when isApi) + the command's path + the
     // authentication suffix of the pipeline.

@@ -69,9 +69,12 @@ NetRequest::NetRequest(NetRequestDef def) : m_def(std::move(def)) {
 NetRequest::~NetRequest() = default;
 
 void NetRequest::SendTo(Commands::E command, PostParams params, DL_OnReceive onReceive,
-                        std::any extra) {
-    Send(NetInfo(std::move(onReceive), std::move(extra), std::move(params), command,
-                 Settings().BaseUrl(Commands::GetServer(command)), Commands::IsApi(command)));
+                        std::any extra, int timeoutMs) {
+    NetInfo info(std::move(onReceive), std::move(extra), std::move(params), command,
+                 Settings().BaseUrl(Commands::GetServer(command)), Commands::IsApi(command));
+    if (timeoutMs > 0)
+        info.m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    Send(std::move(info));
 }
 
 void NetRequest::OnInstallRefferer(const std::string& _installRefferer) {
@@ -109,7 +112,10 @@ void NetRequest::OrvantInit(DL_OnReceive onReceive, EAdUnitType::E _eAdUnitType,
                             const std::string& _eAdUnitTypeList, bool _isQueueReset) {
     PostParams p = GetPostInitOrGs(_eAdUnitType, _isQueueReset);
     AddPostParams(p, Keys::_AD_TYPE_LIST, _eAdUnitTypeList);
-    SendTo(Commands::_ORVANT_INIT, std::move(p), std::move(onReceive), std::any(_eAdUnitType));
+    // The init request and its reserve download share one short time-out:
+    // the start-up waits for them.
+    SendTo(Commands::_ORVANT_INIT, std::move(p), std::move(onReceive), std::any(_eAdUnitType),
+           Settings().initTimeoutMs);
 }
 
 void NetRequest::OrvantScenarioGet(DL_OnReceive onReceive, EAdUnitType::E _eAdUnitType,
@@ -118,14 +124,22 @@ void NetRequest::OrvantScenarioGet(DL_OnReceive onReceive, EAdUnitType::E _eAdUn
            std::move(onReceive), std::any(_eAdUnitType));
 }
 
-void NetRequest::SendSessionTime(int _sessionTime) {
+PostParams NetRequest::SessionTimeParams(int _sessionTime) const {
     const Device d = Device::Read();
     PostParams p = GetDefaultParams();
     AddPostParams(p, Keys::_OPERATING_SYSTEM_VERSION, d.osVersion);
     AddPostParams(p, Keys::_BUNDLE_CODE, d.bundleCode);
     AddPostParams(p, Keys::_SESSION_TIME, _sessionTime);
     AddPostParams(p, Keys::_SDK_VERSION_CODE, SdkConfig::_SDK_VERSION_FULL);
-    SendTo(Commands::_SESSION_TIME, std::move(p));
+    return p;
+}
+
+void NetRequest::SendSessionTime(int _sessionTime) {
+    SendTo(Commands::_SESSION_TIME, SessionTimeParams(_sessionTime));
+}
+
+void NetRequest::SendSessionTimeWithin(int _sessionTime, int timeoutMs) {
+    SendTo(Commands::_SESSION_TIME, SessionTimeParams(_sessionTime), {}, {}, timeoutMs);
 }
 
 void NetRequest::SendEventLoaded(EAdNetworkType::E _eAdNetworkType, EAdUnitType::E _eAdUnitType,

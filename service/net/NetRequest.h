@@ -52,6 +52,9 @@ public:
     void OrvantScenarioGet(DL_OnReceive onReceive, EAdUnitType::E _eAdUnitType,
                            bool _isQueueReset) override;
     void SendSessionTime(int _sessionTime) override;
+    // The same, ended by the HTTP client after `timeoutMs` at the latest (the
+    // report sent on quit, which the app waits for).
+    void SendSessionTimeWithin(int _sessionTime, int timeoutMs);
     void SendEventLoaded(EAdNetworkType::E _eAdNetworkType, EAdUnitType::E _eAdUnitType,
                          int _adUnitPrice, const std::string& _zeloAdId) override;
     void SendEventLoadFailed(EAdNetworkType::E _eAdNetworkType, EAdUnitType::E _eAdUnitType,
@@ -107,7 +110,8 @@ private:
                        EAdUnitType::E _eAdUnitType, int _adUnitPrice, int _ruleId,
                        const std::string& _zeloAdId);
     void SendTo(Commands::E command, PostParams params, DL_OnReceive onReceive = {},
-                std::any extra = {});
+                std::any extra = {}, int timeoutMs = 0);
+    PostParams SessionTimeParams(int _sessionTime) const;
 
     static NetRequest* mi_this;
     NetRequestDef m_def;

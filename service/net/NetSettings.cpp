@@ -145,12 +145,14 @@ bool NetSettings::Apply(std::string_view json, NetSettings& settings,
             ReadCount(*http, "lowSpeedSeconds", l.lowSpeedSeconds, 1, errors);
             ReadCount(*http, "maxReplyBytes", l.maxReplyBytes, 1, errors);
             ReadCount(*http, "maxInflatedBytes", settings.maxInflatedBytes, 1, errors);
+            ReadCount(*http, "initTimeoutMs", settings.initTimeoutMs, 1, errors);
         }
     }
     return true;
 }
 
-NetSettings NetSettings::Load(const eng::Resources& resources) {
+NetSettings NetSettings::Load(const eng::Resources& resources, const std::string& accountId,
+                              const std::string& token) {
     NetSettings settings;
     auto applyFile = [&settings](const std::filesystem::path& file) {
         auto text = eng::Resources::ReadFile(file);
@@ -165,8 +167,14 @@ NetSettings NetSettings::Load(const eng::Resources& resources) {
         }
     };
     applyFile(resources.assetsDir() / "config" / "net.json");
+    if (!accountId.empty()) settings.accountId = accountId;
+    if (!token.empty()) settings.token = token;
     if (const char* extra = std::getenv("TOYGARAGE_NET_CONFIG"); extra && *extra) applyFile(extra);
-    if (!OverrideBase().empty()) settings.PointAllAt(OverrideBase());
+    if (OverrideBase() == kOffline) {
+        settings.offline = true;
+    } else if (!OverrideBase().empty()) {
+        settings.PointAllAt(OverrideBase());
+    }
     if (settings.customEventsUrl.find("NN") == std::string::npos) {
         eng::Log::Warning("NetSettings: the custom-events URL has no \"NN\"; both servers are one");
     }
@@ -174,8 +182,9 @@ NetSettings NetSettings::Load(const eng::Resources& resources) {
 }
 
 void NetSettings::SetServerOverride(std::string base) {
-    if (!base.empty() && !IsHttpUrl(base)) {
-        eng::Log::Error("NetSettings: --server must be an http or https URL, not " + base);
+    if (!base.empty() && base != kOffline && !IsHttpUrl(base)) {
+        eng::Log::Error("NetSettings: --server must be an http or https URL or \"off\", not " +
+                        base);
         return;
     }
     OverrideBase() = std::move(base);

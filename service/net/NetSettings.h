@@ -25,7 +25,12 @@ namespace service {
 //     "accountId": "...", "token": "...",
 //     "http": { "connectTimeoutMs": 10000, "totalTimeoutMs": 30000,
 //               "lowSpeedBytesPerSecond": 1, "lowSpeedSeconds": 15,
-//               "maxReplyBytes": 8388608, "maxInflatedBytes": 4194304 } }
+//               "maxReplyBytes": 8388608, "maxInflatedBytes": 4194304,
+//               "initTimeoutMs": 5000 } }
+//
+// The account id and token are the ads settings' (editor-set values of the
+// center's object); the assets file does not carry them, the override file
+// may (the token is a secret: empty in the repository).
 struct NetSettings {
     std::string scenarioUrl;
     std::string reserveUrl;
@@ -38,6 +43,14 @@ struct NetSettings {
     eng::HttpLimits limits;
     // A gzip reply may inflate to this many bytes at most.
     std::size_t maxInflatedBytes = 4u << 20;
+    // The start-up's init request and its reserve download together end
+    // within this long, so the game is never held back by a stalling server.
+    int initTimeoutMs = 5000;
+    // No server at all ("--server off", a parent on a plane): every request
+    // fails on the next frame without touching the network, so headless runs
+    // keep the same timeline every time.
+    bool offline = false;
+    static constexpr std::string_view kOffline = "off";
 
     // The base URL of a command's server ("" for Server::None).
     const std::string& BaseUrl(Commands::Server server) const;
@@ -52,14 +65,17 @@ struct NetSettings {
     // when the text is not a JSON object.
     static bool Apply(std::string_view json, NetSettings& settings,
                       std::vector<std::string>& errors);
-    // The settings of this run (the assets file, the override file, the
-    // --server base); every problem is logged and leaves the default.
-    static NetSettings Load(const eng::Resources& resources);
+    // The settings of this run: the assets file, then the ads settings'
+    // account id and token (when not empty), then the override file, then the
+    // --server base. Every problem is logged and leaves the default.
+    static NetSettings Load(const eng::Resources& resources, const std::string& accountId = {},
+                            const std::string& token = {});
 
     // Percent-encodes all but the unreserved characters of RFC 3986.
     static std::string UrlEncode(std::string_view text);
 
-    // Set once by the program from its command line.
+    // Set once by the program from its command line: an http or https base,
+    // or "off".
     static void SetServerOverride(std::string base);
     static const std::string& ServerOverride();
 };

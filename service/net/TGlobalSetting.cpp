@@ -1,6 +1,7 @@
 #include "service/net/TGlobalSetting.h"
 
 #include "engine/core/Log.h"
+#include "service/core/UrlCheck.h"
 #include "service/core/dbLocal.h"
 #include "service/net/AdLayoutSizes.h"
 #include "service/net/ReplyJson.h"
@@ -24,12 +25,25 @@ TGlobalSetting TGlobalSetting::FromJson(const nlohmann::json& o) {
     return g;
 }
 
+namespace {
+
+// The base URLs are opened and downloaded from later: only web URLs are kept.
+bool UsableBase(const std::string& url, const char* field) {
+    if (url.empty()) return false;
+    if (UrlCheck::IsWebUrl(url)) return true;
+    eng::Log::Error(std::string("TGlobalSetting: Apply: ERROR : \"") + field +
+                    "\" is not a web URL; the stored one stays");
+    return false;
+}
+
+}  // namespace
+
 void TGlobalSetting::Apply() const {
     if (IdbLocal* store = dbLocal::_this()) {
         store->_sessionPeriod(SessionPeriod);
-        if (!RD.empty()) store->_domenUrlClick(RD);
-        if (!P.empty()) store->_domenUrlImage(P);
-        if (!V.empty()) store->_domenUrlVideo(V);
+        if (UsableBase(RD, "RD")) store->_domenUrlClick(RD);
+        if (UsableBase(P, "P")) store->_domenUrlImage(P);
+        if (UsableBase(V, "V")) store->_domenUrlVideo(V);
     } else {
         eng::Log::Error("TGlobalSetting: Apply: no local store; session period and URLs not kept");
     }

@@ -101,6 +101,14 @@ std::vector<TQueue> TOrvant_Scenario::StoredQueues(EAdUnitType::E type, const Id
                             " queue cannot be read: " + error);
             continue;
         }
+        // A stored queue under another type's key would hand its rules to the
+        // wrong scenario.
+        if (queue.A != static_cast<int>(t)) {
+            eng::Log::Error("TOrvant_Scenario: the stored " +
+                            std::string(EAdUnitType::GetString(t)) + " queue is for ad type " +
+                            std::to_string(queue.A) + "; not used");
+            continue;
+        }
         queues.push_back(std::move(queue));
     }
     return queues;

@@ -1,5 +1,7 @@
 #include "service/standin/StandinDizoRiz.h"
 
+#include "service/ads/DizoRiz.h"
+
 namespace service::standin {
 
 void StandinDizoRiz::OnCreate() {
@@ -12,7 +14,10 @@ void StandinDizoRiz::OnRemove() {
 
 void StandinDizoRiz::InterstitialShow(DL_OnInterstitialBeforeShow /*_onInterstitialBeforeShow*/,
                                       DL_OnInterstitialClosed _onInterstitialClosed) {
-    if (_onInterstitialClosed) _onInterstitialClosed(EAdUnitStatus::_NOT_USED);
+    if (!_onInterstitialClosed) return;
+    const IDizoRizGet* ads = DizoRiz::_thisGet();
+    _onInterstitialClosed(ads && ads->_interstitialIsUse() ? EAdUnitStatus::_NULL
+                                                           : EAdUnitStatus::_NOT_USED);
 }
 
 }  // namespace service::standin

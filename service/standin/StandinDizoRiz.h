@@ -5,8 +5,9 @@
 
 namespace service::standin {
 
-// Stands in for the ads facade: no banner, and every interstitial request ends
-// at once as if interstitials were not used.
+// Stands in for the ads facade's ad operations until the ad scenarios exist:
+// no banner, and every interstitial request ends at once, as "not used" when
+// the ads settings say so and as "no ad yet" (_NULL) otherwise.
 class StandinDizoRiz : public eng::Component, public IDizoRiz {
 public:
     bool BannerShow() override { return false; }

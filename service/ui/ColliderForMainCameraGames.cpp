@@ -48,16 +48,40 @@ void ColliderForMainCameraGames::Count(int& users, bool active, const char* what
     }
 }
 
+// A blocker goes up at once but comes down at the end of the frame: the tap
+// that closes a service screen is handled by the service UI before the game
+// sees the same touch, and must not fall through to the game under it.
 void ColliderForMainCameraGames::SetBanner(bool active) {
     Count(m_bannerUsers, active, "SetBanner");
-    Show(mh_colliderBanner_2D, m_bannerUsers > 0);
-    Show(mh_colliderBanner_3D, m_bannerUsers > 0);
+    if (m_bannerUsers > 0) {
+        Show(mh_colliderBanner_2D, true);
+        Show(mh_colliderBanner_3D, true);
+    } else {
+        m_releasePending = true;
+    }
 }
 
 void ColliderForMainCameraGames::SetFullScreen(bool active) {
     Count(m_fullScreenUsers, active, "SetFullScreen");
-    Show(mh_colliderFullScreen_2D, m_fullScreenUsers > 0);
-    Show(mh_colliderFullScreen_3D, m_fullScreenUsers > 0);
+    if (m_fullScreenUsers > 0) {
+        Show(mh_colliderFullScreen_2D, true);
+        Show(mh_colliderFullScreen_3D, true);
+    } else {
+        m_releasePending = true;
+    }
+}
+
+void ColliderForMainCameraGames::LateUpdate() {
+    if (!m_releasePending) return;
+    m_releasePending = false;
+    if (m_bannerUsers == 0) {
+        Show(mh_colliderBanner_2D, false);
+        Show(mh_colliderBanner_3D, false);
+    }
+    if (m_fullScreenUsers == 0) {
+        Show(mh_colliderFullScreen_2D, false);
+        Show(mh_colliderFullScreen_3D, false);
+    }
 }
 
 void ColliderForMainCameraGames::SetSizes(eng::Vec2 size) {

@@ -47,6 +47,8 @@ public:
 protected:
     void OnRemove() override;
     void Update() override;
+    // Blockers let go at the end of the frame, not at once (see the .cpp).
+    void LateUpdate() override;
 
 private:
     void SetSizes(eng::Vec2 size);
@@ -55,6 +57,7 @@ private:
 
     int m_fullScreenUsers = 0;
     int m_bannerUsers = 0;
+    bool m_releasePending = false;
     float m_bannerHeight = 0;
     inline static IColliderForMainCameraGames* mi_this = nullptr;
 };

@@ -26,15 +26,34 @@ namespace {
 using testing_support::CenterAnswer;
 using testing_support::GameScene;
 
-// The app's run from its first scene, answered like the stand-in service.
+// The app's run from its first scene, over the real service layer with no
+// server to reach, as the program's tests run it.
 struct AppRun : GameScene {
-    AppRun() : GameScene(CenterAnswer::Insta) { e->LoadScene(0); }
+    AppRun() : GameScene(CenterAnswer::Real) { e->LoadScene(0); }
     bool InGarage() {
         auto* manager = game::C_GameMananger::mc_this;
         return manager && manager->f_GetLevelId(manager->a_usedLevel) == 1 &&
                !manager->isSwitching() && manager->a_usedLevel->gameObject().activeSelf();
     }
 };
+
+// Error lines of a run, less the service UI's layout lines, which the design
+// writes at error level on every orientation it lays out.
+int Errors(const eng::LogCapture& log) {
+    return log.CountLevel(eng::LogLevel::Error) - log.Count("Layouts: SetOrientation");
+}
+
+// The offline start-up and the preloader's fade take this many frames; the
+// scripts' frames count from the first.
+constexpr int kPreloaderFrames = 54;
+
+TEST(AppTaps, TheOfflineStartUpLoadsTheGameSceneOnTheSameFrameEveryRun) {
+    AppRun run;
+    run.e.Steps(kPreloaderFrames - 1);
+    EXPECT_EQ(run.e->sceneIndex(), 0);
+    run.e.Step();
+    EXPECT_EQ(run.e->sceneIndex(), 1);
+}
 
 TEST(AppTaps, TheScriptedTapsReachTheGarage) {
     auto text = eng::Resources::ReadFile(TG_TEST_FIXTURES_DIR "/menu_to_garage.txt");
@@ -43,7 +62,7 @@ TEST(AppTaps, TheScriptedTapsReachTheGarage) {
     ASSERT_TRUE(script.ok) << script.error;
     AppRun run;
     run.e->input().SetScript(script.events);
-    run.e.Steps(90);
+    run.e.Steps(kPreloaderFrames - 1 + 90);
     EXPECT_EQ(game::C_CarController::mc_this->m_idCar, 1);  // the right arrow
     run.e.Steps(90);
     EXPECT_EQ(run.level(), 0);
@@ -61,13 +80,13 @@ TEST(AppTaps, TheScriptedDragsPlayTheGarageToTheSalon) {
     eng::LogCapture log;
     AppRun run;
     run.e->input().SetScript(script.events);
-    run.e.Steps(1760);
+    run.e.Steps(kPreloaderFrames - 1 + 1760);
     EXPECT_TRUE(run.InGarage());  // the last tool is let go on this frame
     run.e.Steps(240);
     EXPECT_EQ(run.level(), 2);
     EXPECT_FALSE(run.manager().isSwitching());
     EXPECT_EQ(log.Count("f_ChangeLevel: level 2"), 1);
-    EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
+    EXPECT_EQ(Errors(log), 0);
 }
 
 TEST(AppTaps, AutoplayPlaysTheRepairLevelsToTheDecor) {
@@ -91,7 +110,7 @@ TEST(AppTaps, AutoplayPlaysTheRepairLevelsToTheDecor) {
     // motor's bolts five, the four bolts and the wrench; the suspension two,
     // one a part; and the oil two, the can and then its cap.
     EXPECT_EQ(autoplay.drags(), 28);
-    EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
+    EXPECT_EQ(Errors(log), 0);
     run.e->RemoveSystem(&autoplay);
 }
 
@@ -128,7 +147,7 @@ TEST(AppTaps, AutoplayDrivesThreeTripsAndKeepsTheCoins) {
     EXPECT_LT(fastest, -1500);  // it held the gas
     EXPECT_GT(coins, 0);
     EXPECT_EQ(run.e->prefs().GetInt("Coint"), coins);
-    EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
+    EXPECT_EQ(Errors(log), 0);
     run.e->RemoveSystem(&autoplay);
 }
 
@@ -153,7 +172,7 @@ TEST(AppTaps, AutoplayPlaysEverySurfaceTool) {
         EXPECT_TRUE(
             run.StepUntil([&] { return game::C_GameMananger::mc_this && run.level() == 5; }, 9000));
         run.e->RemoveSystem(&autoplay);
-        EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
+        EXPECT_EQ(Errors(log), 0);
         for (const std::string& tool : surface) {
             if (log.Contains("of 'Levels/Repair/" + tool + "'")) played.insert(tool);
         }
@@ -180,7 +199,7 @@ TEST(AppTaps, AutoplayPlaysEveryFittedTool) {
         EXPECT_TRUE(
             run.StepUntil([&] { return game::C_GameMananger::mc_this && run.level() == 5; }, 9000));
         run.e->RemoveSystem(&autoplay);
-        EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
+        EXPECT_EQ(Errors(log), 0);
         for (const std::string& move : fitted) {
             if (log.Contains("of 'Levels/Repair/" + move + "'")) played.insert(move);
         }

@@ -30,4 +30,19 @@ inline std::optional<eng::HttpResponse> Fetch(eng::HttpClient& client, eng::Http
     return result;
 }
 
+// Zero-length frames of `engine` (game time stands still) until `done`
+// answers true or `seconds` of wall-clock time passed; then one more frame,
+// so that sequences resumed by a delivery have run. Answers `done()`.
+template <class Engine>
+bool StepUntilDone(Engine& engine, const std::function<bool()>& done, double seconds = 15) {
+    auto deadline = std::chrono::steady_clock::now() +
+                    std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        engine.Step(0);
+        if (!done()) engine->http().WaitForActivity(5);
+    }
+    engine.Step(0);
+    return done();
+}
+
 }  // namespace testing_support

@@ -121,7 +121,9 @@ void PictureRun::TapClose() {
 }
 
 void PictureRun::BuildScript(bool allLanguages) {
-    // The game fades in through the service fader once the center answers.
+    // The preloader's fade to black first; then the game scene fades in
+    // through the service fader once the center has answered.
+    Add([this] { return engine_.sceneIndex() == 1; });
     Add([this] {
         service::Fader* fader = TheFader();
         if (!fader || !fader->fading() || fader->alpha() > 0.55f) return false;

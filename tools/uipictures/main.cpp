@@ -10,7 +10,7 @@
 #include "engine/platform/Application.h"
 #include "game/GameComponents.h"
 #include "service/ServiceComponents.h"
-#include "service/standin/StandinService.h"
+#include "service/net/NetSettings.h"
 
 #include <filesystem>
 #include <iostream>
@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
         game::RegisterGameComponents(engine.registry());
     };
     def.onStart = [&](eng::Engine& engine, const eng::AppOptions&) {
-        service::standin::Install();
+        // The real service center, with no server: the same start every run.
+        service::NetSettings::SetServerOverride("off");
         run = std::make_unique<uipictures::PictureRun>(engine, out, all);
         engine.AddSystem(run.get());
     };

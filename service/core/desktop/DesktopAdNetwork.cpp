@@ -1,5 +1,7 @@
 #include "service/core/desktop/DesktopAdNetwork.h"
 
+#include "service/core/desktop/DesktopPlugin.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -68,8 +70,17 @@ void DesktopAdNetwork::Start(const PresenterFactory& presenters) {
     if (!m_presenter) m_presenter = std::make_unique<LogAdPresenter>();
 }
 
+void DesktopAdNetwork::Settle() {
+    // Without a player (headless, autoplay) every answer is on the main
+    // thread's queue before the call returns: still from the plugin's thread
+    // and still handled next frame, but on the same frame every run, however
+    // fast the frames go.
+    if (!DesktopPlugin::PlayerPresent()) m_thread.WaitIdle();
+}
+
 void DesktopAdNetwork::AnswerCenter(std::function<void(IOnCenter&)> answer) {
     m_thread.Post([link = m_center, answer = std::move(answer)] { link->Call(answer); });
+    Settle();
 }
 
 void DesktopAdNetwork::CutCenter() {
@@ -127,6 +138,7 @@ DesktopAdNetwork::Unit* DesktopAdNetwork::Find(int id, const char* operation) {
 
 void DesktopAdNetwork::Answer(const Unit& unit, std::function<void(IOnClientAdUnit&)> answer) {
     m_thread.Post([link = unit.link, answer = std::move(answer)] { link->Call(answer); });
+    Settle();
 }
 
 void DesktopAdNetwork::Fail(const Unit& unit, int code, const std::string& message) {

@@ -77,6 +77,8 @@ public:
 
     // Blocks until every answer given so far has been handed on (tests).
     void WaitIdle() { m_thread.WaitIdle(); }
+    // Waits for the answers just posted when nobody plays (see the .cpp).
+    void Settle();
     // What is on screen (tests).
     int bannerOnScreen() const { return m_bannerOnScreen; }
     int panelOnScreen() const { return m_panelOnScreen; }

@@ -32,6 +32,7 @@ public:
     // Whether a player is there to close the ads (false: headless and
     // automatic runs, whose full-screen ads close by themselves). Default false.
     static void SetPlayerPresent(bool present) { ms_playerPresent = present; }
+    static bool PlayerPresent() { return ms_playerPresent; }
     // The presentation of plugins made without one: drawn over the game.
     static DesktopAdNetwork::PresenterFactory DrawnPresenters(const DesktopAdLook& look);
 

@@ -16,6 +16,10 @@ namespace service {
 // The desktop plugin's simulated ad network and device answers. The values
 // live in the resource "Zelo/DesktopPlugin"; these are the defaults.
 struct DesktopPluginDef {
+    // Which plugin the app makes: "desktop" (this one), or "null" (one that
+    // never answers anything, to try a hanging plugin).
+    static constexpr const char* kNullPlugin = "null";
+    std::string plugin = "desktop";
     float loadSeconds = 1.5f;  // from Load to its answer (game time)
     float failChance = 0.2f;   // share of loads that fail
     // Codes a failed load reports, picked at random.
@@ -34,7 +38,8 @@ struct DesktopPluginDef {
     DesktopAdLook look;
 
     static void Fields(eng::FieldSet<DesktopPluginDef>& f) {
-        f.Add("loadSeconds", &DesktopPluginDef::loadSeconds)
+        f.Add("plugin", &DesktopPluginDef::plugin)
+            .Add("loadSeconds", &DesktopPluginDef::loadSeconds)
             .Add("failChance", &DesktopPluginDef::failChance)
             .Add("failCodes", &DesktopPluginDef::failCodes)
             .Add("bannerHeight", &DesktopPluginDef::bannerHeight)

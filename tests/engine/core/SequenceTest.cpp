@@ -224,3 +224,48 @@ TEST(Sequence, BigFrameFinishesTheStepExactlyOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a reply handled inside a running send may do to its host (the
+// service center): start sequences, stop later ones, stop every one on the
+// host, itself included, and then go on to its next wait.
+class Busy : public eng::Behaviour {
+public:
+    std::vector<std::string> trace;
+    eng::SequenceHandle later;
+    eng::Sequence Tick(std::string name, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            trace.push_back(name + std::to_string(i));
+            co_await eng::WaitFrame{};
+        }
+    }
+    eng::Sequence Reply() {
+        co_await eng::WaitFrame{};
+        trace.push_back("reply");
+        StopSequence(later);                       // later in this pass
+        StartSequence(Tick("new", 2), "new");      // runs to its wait now
+        StopAllSequences();                        // the new one and this one too
+        StartSequence(Tick("after", 2), "after");  // after the stop: it lives
+        trace.push_back("reply:on");
+        co_await eng::WaitFrame{};
+        trace.push_back("reply:never");
+    }
+};
+
+}  // namespace
+
+TEST(Sequence, StartsAndStopsDuringThePassAreSafe) {
+    TestEngine e;
+    auto* host = e->CreateObject("center")->AddComponent<Busy>();
+    host->StartSequence(host->Reply(), "reply");
+    host->later = host->StartSequence(host->Tick("later", 5), "later");
+    e.Step();
+    e.Step();
+    e.Step();
+    // The reply resumes first in the pass (it was started first), so the
+    // later sequence is stopped before its second step.
+    EXPECT_EQ(host->trace, (std::vector<std::string>{"later0", "reply", "new0", "after0",
+                                                     "reply:on", "after1"}));
+    EXPECT_EQ(host->RunningSequenceCount(), 0u);
+}

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "service/core/ZeloCenter.h"
+#include "service/net/NetSettings.h"
 
 namespace testing_support {
 
@@ -21,6 +22,13 @@ void FakeService::Center::AppQuitTry(service::DL_OnButtonResponce onResponse) {
     owner_.Record("AppQuitTry");
     ++quitTries;
     quitAnswer = std::move(onResponse);
+}
+
+// The preloader's fade to black: over at once, so scene 1 follows on the
+// frame of the center's answer.
+void FakeService::Fader::StartingTo50(service::OnFader onFader50) {
+    owner_.Record("StartingTo50");
+    if (onFader50) onFader50();
 }
 
 void FakeService::Fader::StartingFrom50(service::OnFader onFader100) {
@@ -56,6 +64,10 @@ void FakeService::Record(const std::string& call) {
 }
 
 FakeService::FakeService(CenterAnswer answer) : answer_(answer) {
+    if (answer == CenterAnswer::Real) {
+        service::NetSettings::SetServerOverride(kNoServer);
+        return;
+    }
     service::IFader::SetThis(&fader);
     service::IDizoRiz::SetThis(&ads);
     if (answer == CenterAnswer::Present) {
@@ -78,6 +90,7 @@ FakeService::FakeService(CenterAnswer answer) : answer_(answer) {
 }
 
 FakeService::~FakeService() {
+    if (answer_ == CenterAnswer::Real) service::NetSettings::SetServerOverride("");
     if (service::ZeloCenter::_this() == &center) service::ZeloCenter::SetThis(nullptr);
     if (service::IFader::_this() == &fader) service::IFader::SetThis(nullptr);
     if (service::IDizoRiz::_this() == &ads) service::IDizoRiz::SetThis(nullptr);

@@ -10,8 +10,10 @@
 
 namespace testing_support {
 
-// How the fake center answers ZeloCenter::Create.
-enum class CenterAnswer { Present, Insta, AlreadyInstalled, Error, Never };
+// How the fake center answers ZeloCenter::Create. Real: no fake at all, the
+// real service layer starts from the template, offline ("--server off": every
+// request fails on the next frame) with the desktop plugin.
+enum class CenterAnswer { Present, Insta, AlreadyInstalled, Error, Never, Real };
 
 // The service layer as the game sees it, with every answer under the test's
 // control. Installs itself on construction (the center only once Create is
@@ -21,11 +23,26 @@ public:
     class Center : public service::IZeloCenter, public service::IZeloCenterExtra {
     public:
         explicit Center(FakeService& owner) : owner_(owner) {}
+        eng::Behaviour* _sequenceHost() override { return nullptr; }
         bool GetMusic() override { return music; }
         bool GetSound() override { return sound; }
+        int GetLanguage() override { return 0; }
         void LoadScenaSetting(service::DL_OnZeloSettingClosed onClosed,
                               service::DL_OnZeloDone onFinish) override;
+        void GetData(service::DL_OnGetData /*onGetData*/) override {}
+        void ChangeOrientation(int /*orientation*/) override {}
+        void AddEvents(const std::string& /*name*/, const std::string& /*subName*/,
+                       const std::string& /*extra*/, float /*value*/) override {}
         void AppQuit() override;
+        std::string _urlYourSite() override { return {}; }
+        bool RateApp(service::DL_OnButtonResponce /*onResponse*/) override { return false; }
+        void RateAppGotoMarket() override {}
+        void OpenSite() override {}
+        void MoreGames() override {}
+        void SharedLink(const std::string& /*title*/, const std::string& /*link*/) override {}
+        void SharedImage(const std::string& /*titleOrUrl*/, const std::string& /*imageName*/,
+                         const std::string& /*imageType*/) override {}
+        void CheckPermissionCamera(service::DL_OnButtonResponce /*onResponse*/) override {}
         void AppQuitTry(service::DL_OnButtonResponce onResponse) override;
 
         bool music = true;
@@ -43,9 +60,9 @@ public:
     class Fader : public service::IFader {
     public:
         explicit Fader(FakeService& owner) : owner_(owner) {}
+        void StartingTo50(service::OnFader onFader50) override;
         void StartingFrom50(service::OnFader onFader100) override;
         // The game only fades in; the other fades are not its business.
-        void StartingTo50(service::OnFader) override {}
         void StartingTo100(service::OnFader, service::OnFader) override {}
         void BlackToTransparent(service::OnFader) override {}
         service::OnFader pending;
@@ -76,6 +93,8 @@ public:
 
     explicit FakeService(CenterAnswer answer = CenterAnswer::Present);
     ~FakeService();
+    // What every real run of the tests talks to: nothing.
+    static constexpr const char* kNoServer = "off";
     FakeService(const FakeService&) = delete;
     FakeService& operator=(const FakeService&) = delete;
 

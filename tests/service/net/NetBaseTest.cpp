@@ -335,7 +335,7 @@ protected:
     }
 };
 
-TEST_F(NetEventsTest, BatchesEvery5_5SecondsAndResultRemovesTheOldest) {
+TEST_F(NetEventsTest, BatchesAfter5_5SecondsRestsAfterEachSendAndResultRemovesTheOldest) {
     std::vector<bool> started;
     net().SetEventsUID([&](bool ok) { started.push_back(ok); }, "user-7");
     EXPECT_EQ(started, std::vector<bool>{true});
@@ -363,8 +363,12 @@ TEST_F(NetEventsTest, BatchesEvery5_5SecondsAndResultRemovesTheOldest) {
     EXPECT_TRUE(first.query.empty());  // no authentication suffix
     EXPECT_NE(first.Header("Accept-Encoding"), "gzip");
 
-    // The next batch takes the rest (the server answers their count).
-    Advance(5.6);
+    // After a send the channel waits a period, then another before it looks
+    // again: the next batch goes 11 s after the first and takes the rest.
+    Advance(10.8);
+    PumpFor(30);
+    EXPECT_EQ(server.CountTo(path), 1);
+    Advance(0.2);
     ASSERT_TRUE(PumpUntil([&] { return server.CountTo(path) == 2 && !net().IsSendAndWait(); }));
     EXPECT_EQ(BatchNames(server.RequestsTo(path)[1]),
               (std::vector<std::string>{"e3", "e4", "e5", "e6"}));
@@ -398,7 +402,7 @@ TEST_F(NetEventsTest, ResultIsBoundByTheBatchAndANegativeOneRemovesNothing) {
     EXPECT_EQ(Names(), std::vector<std::string>{"c"});
 
     for (int batch = 2; batch <= 4; ++batch) {
-        Advance(5.6);
+        Advance(11.1);
         ASSERT_TRUE(
             PumpUntil([&] { return server.CountTo(path) == batch && !net().IsSendAndWait(); }));
         EXPECT_EQ(Names(), std::vector<std::string>{"c"}) << batch;

@@ -8,6 +8,7 @@
 #include "service/core/DevInfo.h"
 #include "service/core/dbLocal.h"
 #include "service/net/NetRequest.h"
+#include "support/HttpWait.h"
 #include "support/TestEngine.h"
 #include "tools/devserver/DevServer.h"
 
@@ -53,14 +54,7 @@ protected:
     // Zero-length frames until `done` (wall-clock guard); then one more frame
     // so that sequences resumed by a delivery have run.
     bool PumpUntil(const std::function<bool()>& done, double seconds = 15) {
-        auto deadline = std::chrono::steady_clock::now() +
-                        std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            engine.Step(0);
-            if (!done()) engine->http().WaitForActivity(5);
-        }
-        engine.Step(0);
-        return done();
+        return testing_support::StepUntilDone(engine, done, seconds);
     }
     // Waits until `path` has seen `count` requests and every reply was handled.
     bool PumpUntilServed(const std::string& path, int count) {

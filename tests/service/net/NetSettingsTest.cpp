@@ -87,7 +87,9 @@ TEST_F(NetSettingsRunTest, TheShippedSettingsPointedAtTheDevServerReachIt) {
     dir.Write("override.json", R"({"token":"run-token"})");
     ::setenv("TOYGARAGE_NET_CONFIG", (dir / "override.json").c_str(), 1);
     NetSettings::SetServerOverride(server.BaseUrl());
-    NetSettings s = NetSettings::Load(eng::Resources(TG_TEST_ASSETS_DIR));
+    // The account comes from the ads settings; the override file's token
+    // wins over theirs (the repository's is empty).
+    NetSettings s = NetSettings::Load(eng::Resources(TG_TEST_ASSETS_DIR), "toygarage", "ads-token");
     NetSettings::SetServerOverride("");
     ::unsetenv("TOYGARAGE_NET_CONFIG");
 
@@ -95,6 +97,7 @@ TEST_F(NetSettingsRunTest, TheShippedSettingsPointedAtTheDevServerReachIt) {
     EXPECT_EQ(s.accountId, "toygarage");
     EXPECT_EQ(s.token, "run-token");
     EXPECT_EQ(s.limits.totalTimeoutMs, 30000);
+    EXPECT_EQ(s.initTimeoutMs, 5000);
 
     CreateRequest([&](service::NetRequestDef& d) { d.settings = s; });
     bool answered = false;

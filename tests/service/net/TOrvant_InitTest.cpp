@@ -58,14 +58,15 @@ TEST_F(TOrvant_InitTest, SessionPeriodIsStoredAsAtLeastTen) {
     }
 }
 
-TEST_F(TOrvant_InitTest, EmptyBaseUrlsLeaveTheStoredOnes) {
+TEST_F(TOrvant_InitTest, EmptyOrNonWebBaseUrlsLeaveTheStoredOnes) {
     StoreKnownValues();
-    EXPECT_TRUE(
-        TOrvant_Init::Parse(R"({"G":{"P":"","RD":"http://new-click/","SessionPeriod":45}})"));
+    EXPECT_TRUE(TOrvant_Init::Parse(
+        R"({"G":{"P":"","RD":"http://new-click/","V":"file:///x y","SessionPeriod":45}})"));
     Stored expected = Snapshot();
     EXPECT_EQ(expected.click, "http://new-click/");
     EXPECT_EQ(expected.image, "http://image.example/");
     EXPECT_EQ(expected.video, "http://video.example/");
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "\"V\" is not a web URL"));
 }
 
 TEST_F(TOrvant_InitTest, ServerErrorAppliesNothingYetCountsAsRead) {

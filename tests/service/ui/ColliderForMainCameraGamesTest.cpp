@@ -50,6 +50,9 @@ TEST(ColliderForMainCameraGames, CountedFullScreenBlockerStopsTheGamesTouchTest)
     EXPECT_EQ(game.Hit(*ui.e), ui.blockers->mh_colliderFullScreen_3D);
     EXPECT_EQ(ui.blockers->fullScreenUsers(), 1);
     ui.blockers->SetFullScreen(false);
+    // The tap that closed the screen is still this frame's: the game under
+    // it does not get it. The blocker goes at the end of the frame.
+    EXPECT_EQ(game.Hit(*ui.e), ui.blockers->mh_colliderFullScreen_3D);
     ui.e.Step();
     EXPECT_EQ(game.Hit(*ui.e), game.target);
 

@@ -4,7 +4,7 @@ help hand and particle sprites."""
 import math
 
 from assetgen.raster import shade
-from .common import BLUE, GREEN, INK, ORANGE, PINK, PURPLE, RED, WHITE, YELLOW, arrow_poly, gear_shape, sprite
+from .common import BLUE, DARK, GREEN, INK, ORANGE, PINK, PURPLE, RED, SHINE, STEEL, WHITE, YELLOW, arrow_poly, gear_shape, sprite
 
 S = 160  # button canvas
 C = S / 2
@@ -182,6 +182,42 @@ def fx():
     ]
 
 
+
+def loading_logo():
+    """The game's logo on its loading screen: a red toy car with a wrench over
+    it and the name underneath."""
+    w, h = 520, 300
+    return sprite("UI/Loading/Logo", (w, h), [
+        {"rect": [40, 20, 440, 190], "radius": 60, "fill": "#fff3d6", "outline": [8, INK]},
+        # the wrench, behind the car's roof
+        {"line": [[300, 46], [392, 100]], "width": 26, "color": INK},
+        {"line": [[300, 46], [392, 100]], "width": 16, "color": STEEL},
+        {"ring": [300, 46, 24, 11], "fill": STEEL, "outline": [5, INK]},
+        # the car: body, cabin, window, wheels
+        {"rect": [150, 70, 130, 60], "radius": 24, "fill": RED, "outline": [7, INK]},
+        {"rect": [172, 82, 86, 36], "radius": 12, "fill": "#bfe6ff", "outline": [5, INK]},
+        {"rect": [100, 112, 260, 62], "radius": 26, "fill": RED, "outline": [7, INK]},
+        {"ellipse": [230, 124, 80, 8], "fill": SHINE},
+        {"circle": [160, 176, 26], "fill": DARK, "outline": [6, INK]},
+        {"circle": [300, 176, 26], "fill": DARK, "outline": [6, INK]},
+        {"circle": [160, 176, 10], "fill": STEEL},
+        {"circle": [300, 176, 10], "fill": STEEL},
+        {"text": "TOY GARAGE", "at": [w / 2, 232], "px": 7, "align": "center", "fill": INK},
+    ], "loading screen logo: a red toy car with a wrench in a cream panel, the name 'TOY GARAGE' underneath")
+
+
+def loading_indicator():
+    """Eight dots in a ring, fading round; the preloader turns it."""
+    s, c = 120, 60
+    shapes = []
+    for i in range(8):
+        a = math.radians(90 - i * 45)
+        alpha = 255 - i * 26
+        shapes.append({"circle": [c + 40 * math.cos(a), c - 40 * math.sin(a), 12 - i * 0.8],
+                       "fill": "#ffd23f%02x" % alpha, "outline": [3, INK]})
+    return sprite("UI/Loading/Indicator", (s, s), shapes,
+                  "loading indicator: a ring of eight yellow dots fading round; turned while the game loads")
+
 ASSETS = (
     [sprite("UI/Buttons/" + name, (S, S), round_button(color, icon), desc) for name, color, icon, desc in BUTTONS]
     + [
@@ -203,6 +239,8 @@ ASSETS = (
         sprite("UI/Fader", (4, 4), [{"rect": [0, 0, 4, 4], "fill": "#000"}], "fader: opaque black, stretched over the screen; the game changes only its alpha"),
         sprite("UI/WhitePixel", (4, 4), [{"rect": [0, 0, 4, 4], "fill": WHITE}], "plain white 4x4 for tinted rectangles"),
         help_hand(),
+        loading_logo(),
+        loading_indicator(),
     ]
     + fx()
 )

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Sequence.h"
+
+namespace eng {
+class Behaviour;
+}
+
+namespace service {
+
+// The session timer: counts the player's active seconds on the center's
+// sequence host (paused time is not counted) and reports the session time
+// every period. Created with the center, started at the end of its start-up,
+// stopped on quit. Its single instance ends with the engine.
+class ThreadTimer {
+public:
+    static constexpr int kFirstSessionPeriod = 13;
+
+    static void Create(eng::Behaviour* sequenceHost);
+    static ThreadTimer* _this() { return mc_this; }
+
+    // Starts the timing sequence on the sequence host.
+    void Init();
+    void SetSessionPeriod(int period);
+    void OnAppPause(bool paused) { m_isAppPause = paused; }
+    // Adds `add` to the active seconds and answers the sum.
+    int GetActiveTimeInSecond(int add);
+    // Stops counting and every timed sequence on the sequence host.
+    void Stop();
+
+    bool _isRun() const { return m_isRun; }
+    bool _isAppPause() const { return m_isAppPause; }
+    int _sessionSendPeriod() const { return m_sessionSendPeriod; }
+    int _sessionTime() const { return m_sessionTime; }
+
+private:
+    explicit ThreadTimer(eng::Behaviour* host) : m_sequenceHost(host) {}
+    eng::Sequence IETimer();
+
+    static ThreadTimer* mc_this;
+
+    eng::Behaviour* m_sequenceHost;
+    eng::SequenceHandle m_sequence;
+    float m_timeSecOne = 0;
+    int m_activeTimeSecond = 0;
+    int m_sessionTime = 0;
+    int m_sessionSendPeriod = kFirstSessionPeriod;
+    bool m_isRun = true;
+    bool m_isAppPause = false;
+};
+
+}  // namespace service
