@@ -26,6 +26,10 @@ namespace {
 using testing_support::CenterAnswer;
 using testing_support::GameScene;
 
+// Frames the autoplay needs from the start through the four repair levels,
+// close-ups and fades included, with room to spare.
+constexpr int kToTheDecorFrames = 9000;
+
 // The app's run from its first scene, answered like the stand-in service.
 struct AppRun : GameScene {
     AppRun() : GameScene(CenterAnswer::Insta) { e->LoadScene(0); }
@@ -83,7 +87,7 @@ TEST(AppTaps, AutoplayPlaysTheRepairLevelsToTheDecor) {
         if (levels.empty() || levels.back() != level) levels.push_back(level);
         return level == 5;
     };
-    EXPECT_TRUE(run.StepUntil(seen, 9000));
+    EXPECT_TRUE(run.StepUntil(seen, kToTheDecorFrames));
     EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     // Four tools in each repair level, a drag each, but for those drawn
     // here: the steering wheel takes two, the wheel and then its key; the
@@ -132,6 +136,30 @@ TEST(AppTaps, AutoplayDrivesThreeTripsAndKeepsTheCoins) {
     run.e->RemoveSystem(&autoplay);
 }
 
+// Autoplay runs from the start to the decor, seed after seed (at most 16),
+// until the log has shown each of `wanted` as prefix + name + suffix; every
+// run ends in the decor without an error. Answers the names seen.
+std::set<std::string> PlayedToTheDecor(const std::set<std::string>& wanted,
+                                       const std::string& prefix, const std::string& suffix) {
+    std::set<std::string> played;
+    for (std::uint64_t seed = 1; seed <= 16 && played.size() < wanted.size(); ++seed) {
+        SCOPED_TRACE(seed);
+        eng::LogCapture log;
+        AppRun run;
+        run.e->random().Seed(seed);
+        game::Autoplay autoplay(*run.e);
+        run.e->AddSystem(&autoplay);
+        EXPECT_TRUE(run.StepUntil([&] { return game::C_GameMananger::mc_this && run.level() == 5; },
+                                  kToTheDecorFrames));
+        run.e->RemoveSystem(&autoplay);
+        EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
+        for (const std::string& name : wanted) {
+            if (log.Contains(prefix + name + suffix)) played.insert(name);
+        }
+    }
+    return played;
+}
+
 // Over a few draws the autoplay meets every surface tool and the pump, and
 // plays each to its end: every repair level is left only once its four tools
 // are finished.
@@ -142,23 +170,17 @@ TEST(AppTaps, AutoplayPlaysEverySurfaceTool) {
         "Salon/Tools/Rag",           "Motor/Tools/Washing",    "Motor/Tools/HammerMotor",
         "Motor/Tools/BrushMotor",    "Bottom/Tools/Corrosion", "Bottom/Tools/MudBottom",
         "Bottom/Tools/WeldingBottom"};
-    std::set<std::string> played;
-    for (std::uint64_t seed = 1; seed <= 16 && played.size() < surface.size(); ++seed) {
-        SCOPED_TRACE(seed);
-        eng::LogCapture log;
-        AppRun run;
-        run.e->random().Seed(seed);
-        game::Autoplay autoplay(*run.e);
-        run.e->AddSystem(&autoplay);
-        EXPECT_TRUE(
-            run.StepUntil([&] { return game::C_GameMananger::mc_this && run.level() == 5; }, 9000));
-        run.e->RemoveSystem(&autoplay);
-        EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
-        for (const std::string& tool : surface) {
-            if (log.Contains("of 'Levels/Repair/" + tool + "'")) played.insert(tool);
-        }
-    }
-    EXPECT_EQ(played, surface);
+    EXPECT_EQ(PlayedToTheDecor(surface, "of 'Levels/Repair/", "'"), surface);
+}
+
+// The fixtures and both scanners, each played through its close-up (the new
+// bulb carried in, a lamp switched, a wire end tapped): a level moves on
+// only when its four tools are finished.
+TEST(AppTaps, AutoplayPlaysTheElectricsAndTheScanners) {
+    const std::set<std::string> electrics = {"Salon/Tools/Fixtures/CloseUp/Socket/Bulb'",
+                                             "Salon/Tools/ElectricianCloseUp/Lamp_",
+                                             "Bottom/Tools/RengenCloseUp/Wire"};
+    EXPECT_EQ(PlayedToTheDecor(electrics, "'Levels/Repair/", ""), electrics);
 }
 
 // Over a few draws the autoplay meets every fitted-parts tool and plays it to
