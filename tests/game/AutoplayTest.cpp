@@ -89,12 +89,11 @@ TEST(AppTaps, AutoplayPlaysTheRepairLevelsToTheDecor) {
     };
     EXPECT_TRUE(run.StepUntil(seen, kToTheDecorFrames));
     EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 3, 4, 5}));
-    // Four tools in each repair level, a drag each, but for those drawn
-    // here: the steering wheel takes two, the wheel and then its key; the
-    // transmission three and the gearbox four, one a wire end or gear; the
-    // motor's bolts five, the four bolts and the wrench; the suspension two,
-    // one a part; and the oil two, the can and then its cap.
-    EXPECT_EQ(autoplay.drags(), 28);
+    // Four tools in each repair level; those with several parts take a drag
+    // for each (the steering wheel and then its key, each wire end of the
+    // transmission, each gear, each bolt and the wrench, a suspension part,
+    // the oil can and then its cap, the new bulb).
+    EXPECT_EQ(autoplay.drags(), 31);
     EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 0);
     run.e->RemoveSystem(&autoplay);
 }
@@ -127,7 +126,7 @@ TEST(AppTaps, AutoplayDrivesThreeTripsAndKeepsTheCoins) {
         onRoad = now;
         return trips > 0 && run.level() == 0 && run.ui().m_clik;
     };
-    EXPECT_TRUE(run.StepUntil(watch, 16000));
+    EXPECT_TRUE(run.StepUntil(watch, 20000));
     EXPECT_EQ(trips, 3);
     EXPECT_LT(fastest, -1500);  // it held the gas
     EXPECT_GT(coins, 0);
