@@ -21,6 +21,10 @@
 #include "game/repair/handwork/C_ForcepsProblem.h"
 #include "game/repair/handwork/C_Oil.h"
 #include "game/repair/handwork/C_OilProblem.h"
+#include "game/repair/electrics/C_Fixtures.h"
+#include "game/repair/electrics/C_FixturesProblem.h"
+#include "game/repair/electrics/C_LampFixtures.h"
+#include "game/repair/electrics/C_Wire.h"
 #include "game/repair/steering/C_SteeringWheel.h"
 #include "game/repair/surface/C_Pump.h"
 #include "game/repair/toolbar/C_ButtonInstrument.h"
@@ -30,6 +34,9 @@
 #include "game/repair/transmission/C_TransmissionProblem.h"
 #include "game/repair/transmission/C_WireTransmissionMuve.h"
 #include "game/repair/transmission/C_WireTransmissionTarget.h"
+#include "game/repair/xray/C_LampRengen.h"
+#include "game/repair/xray/C_Rengen.h"
+#include "game/repair/xray/C_RengenBottom.h"
 #include "game/road/C_MG_Road.h"
 #include "game/road/C_Pedal.h"
 #include "game/road/C_Win.h"
@@ -159,6 +166,12 @@ void Autoplay::OnFrameBegin() {
     }
     if (WireDrag()) return;
     if (StartPartDrag()) return;
+    if (eng::GameObject* part = CloseUpTarget(); part && Tap(*part)) {
+        ++taps_;
+        eng::Log::Info("Autoplay: tap " + std::to_string(taps_) + " on '" + part->Path() + "'");
+        return;
+    }
+    if (!pathDrag_.empty()) return;
     nextHold_ = 1;
     if (eng::GameObject* target = NextTarget(); target && Tap(*target, nextHold_)) {
         ++taps_;
@@ -278,7 +291,7 @@ eng::Vec2 Autoplay::FaultAt(C_Instrument& tool) {
                 return piece->transform().position().xy();
         }
     }
-    return set ? set->f_GetPosProblem() : tool.mt_trans->position().xy();
+    return set ? tool.f_GetPosProblem() : tool.mt_trans->position().xy();
 }
 
 bool Autoplay::DragDone(C_Instrument& tool) {
@@ -383,16 +396,8 @@ bool Autoplay::WireDrag() {
         // The end is held just above the finger: the finger stops below the socket.
         eng::Vec3 socket = end->c_target->transform().position();
         socket.y -= C_WireTransmissionMuve::kAboveFinger;
-        const eng::BoxCollider& box = *end->mc_collider;
-        const eng::Vec2 from = ToScreen(engine_, box.transform().TransformPoint(box.center));
-        const eng::Vec2 to = ToScreen(engine_, socket);
-        std::vector<eng::Vec2> path;
-        for (int i = 0; i <= kMoveFrames; ++i) {
-            path.push_back(eng::Vec2::Lerp(from, to, static_cast<float>(i) / kMoveFrames));
-        }
-        path.push_back(to);
         tour_.ToolDragged(*transmission);
-        StartPathDrag(std::move(path));
+        DragTo(end->gameObject(), socket);
         eng::Log::Info("Autoplay: drag " + std::to_string(drags_) + " of '" +
                        end->gameObject().Path() + "'");
         return true;
@@ -440,6 +445,70 @@ void Autoplay::StepPartDrag() {
     dragAt_ = eng::Vec2::Lerp(dragFrom_, to, t);
     engine_.input().QueueTouch({kFinger, eng::TouchPhase::Moved, dragAt_});
     KeepDragWorld();
+}
+
+void Autoplay::DragTo(const eng::GameObject& object, eng::Vec3 world) {
+    const eng::BoxCollider& box = *Box(object);
+    const eng::Vec2 from = ToScreen(engine_, box.transform().TransformPoint(box.center));
+    const eng::Vec2 to = ToScreen(engine_, world);
+    std::vector<eng::Vec2> path;
+    for (int i = 0; i <= kMoveFrames; ++i) {
+        path.push_back(eng::Vec2::Lerp(from, to, static_cast<float>(i) / kMoveFrames));
+    }
+    path.push_back(to);
+    StartPathDrag(std::move(path));
+}
+
+namespace {
+// The loose end to tap next: the other end of the pair begun, else any.
+C_Wire* NextWire(const A_WireInstrument& tool) {
+    const C_Wire* first = tool.c_usedWire;
+    for (C_Wire* wire : tool.c_wires) {
+        if (!Autoplay::Ready(&wire->gameObject())) continue;
+        if (!first || wire->m_id == first->m_id) return wire;
+    }
+    return nullptr;
+}
+}  // namespace
+
+eng::GameObject* Autoplay::CloseUpTarget() {
+    C_InstrumentController* tools = C_InstrumentController::mc_this;
+    C_UI* ui = C_UI::mc_this;
+    C_Instrument* tool = tools ? tools->c_usedInstrument : nullptr;
+    if (!tool || !ui || !ui->m_clik) return nullptr;
+    if (auto* fixtures = dynamic_cast<C_Fixtures*>(tool)) {
+        C_FixturesProblem* broken = fixtures->f_Broken();
+        if (broken && Ready(&broken->gameObject())) return &broken->gameObject();
+        C_LampFixtures* bulb = fixtures->c_lamp;
+        if (bulb && Ready(&bulb->gameObject())) {
+            if (!bulb->f_IsNew()) return &bulb->gameObject();
+            eng::Transform* socket = bulb->transform().parent();
+            DragTo(bulb->gameObject(), socket ? socket->position() : bulb->m_starPos);
+            eng::Log::Info("Autoplay: drag " + std::to_string(drags_) + " of '" +
+                           bulb->gameObject().Path() + "'");
+            return nullptr;
+        }
+        C_Wire* wire = NextWire(*fixtures);
+        if (wire) tour_.ToolDragged(*fixtures);
+        return wire ? &wire->gameObject() : nullptr;
+    }
+    if (auto* bottom = dynamic_cast<C_RengenBottom*>(tool);
+        bottom && bottom->mg_bg && bottom->mg_bg->activeInHierarchy()) {
+        C_Wire* wire = NextWire(*bottom);
+        return wire ? &wire->gameObject() : nullptr;
+    }
+    if (auto* scanner = dynamic_cast<C_Rengen*>(tool);
+        scanner && scanner->mg_bg && scanner->mg_bg->activeInHierarchy()) {
+        // A lamp that is off; when all started lit, one goes off to go on again.
+        C_LampRengen* any = nullptr;
+        for (C_LampRengen* lamp : scanner->c_lampRengen) {
+            if (!lamp || !Ready(&lamp->gameObject())) continue;
+            if (!lamp->m_on) return &lamp->gameObject();
+            any = any ? any : lamp;
+        }
+        return any ? &any->gameObject() : nullptr;
+    }
+    return nullptr;
 }
 
 eng::GameObject* Autoplay::RoadTarget() {

@@ -28,7 +28,9 @@ class C_Touch;
 // flat tyre and taps until the tyre is full; the transmission it taps and, in
 // its close-up, drags each wire end into its socket; of the patches, bolts,
 // suspension and gears it carries each loose part to its place and holds the
-// wrench on each bolt until it is tight. In the decor level it picks
+// wrench on each bolt until it is tight; the fixtures it taps, joins their
+// wires and drops the new bulb in; the scanners it holds over their fault and
+// then switches the lamps on or joins the wires. In the decor level it picks
 // rims, paints, stamps stickers and sets off. On the road it holds the gas,
 // now and then the brake, collects what it drives through until the fuel runs
 // out, then drives again while that is offered and else goes back to the menu.
@@ -99,6 +101,12 @@ private:
     // (the wrench held on each loose bolt in turn). Answers whether one began.
     bool StartPartDrag();
     void StepPartDrag();
+    // The electrics and the scanners' close-ups: the broken fitting, the old
+    // bulb, the next wire end of a pair, a lamp that is off; the new bulb is
+    // dragged into its socket. What to tap, or null (also when a drag began).
+    eng::GameObject* CloseUpTarget();
+    // A path drag of `object` from its box to `world`, a frame a step.
+    void DragTo(const eng::GameObject& object, eng::Vec3 world);
     void StartDrag(C_Instrument& tool);
     void StepDrag();
     void EndDrag();

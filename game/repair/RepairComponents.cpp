@@ -26,6 +26,10 @@
 #include "game/repair/handwork/C_OilProblem.h"
 #include "game/repair/handwork/C_Sealant.h"
 #include "game/repair/handwork/C_SealantProblem.h"
+#include "game/repair/electrics/C_Fixtures.h"
+#include "game/repair/electrics/C_FixturesProblem.h"
+#include "game/repair/electrics/C_LampFixtures.h"
+#include "game/repair/electrics/C_Wire.h"
 #include "game/repair/levels/C_LiftCar.h"
 #include "game/repair/levels/C_MG_Bottom.h"
 #include "game/repair/levels/C_MG_Garage.h"
@@ -56,6 +60,10 @@
 #include "game/repair/transmission/C_TransmissionProblem.h"
 #include "game/repair/transmission/C_WireTransmissionMuve.h"
 #include "game/repair/transmission/C_WireTransmissionTarget.h"
+#include "game/repair/xray/C_LampRengen.h"
+#include "game/repair/xray/C_Rengen.h"
+#include "game/repair/xray/C_RengenBottom.h"
+#include "game/repair/xray/C_RengenProblem.h"
 
 namespace game {
 
@@ -118,6 +126,16 @@ void RegisterRepairComponents(eng::ComponentRegistry& registry) {
     registry.Register<C_SealantProblem>("C_SealantProblem");
     registry.Register<C_Forceps>("C_Forceps");
     registry.Register<C_ForcepsProblem>("C_ForcepsProblem");
+    // The electrics: fixtures, bulb and wires.
+    registry.Register<C_Fixtures>("C_Fixtures");
+    registry.Register<C_FixturesProblem>("C_FixturesProblem");
+    registry.Register<C_LampFixtures>("C_LampFixtures");
+    registry.Register<C_Wire>("C_Wire");
+    // The X-ray scanners.
+    registry.Register<C_Rengen>("C_Rengen");
+    registry.Register<C_RengenBottom>("C_RengenBottom");
+    registry.Register<C_RengenProblem>("C_RengenProblem");
+    registry.Register<C_LampRengen>("C_LampRengen");
     // Stand-ins until each tool family is built.
     registry.Register<C_StandInInstrument>("C_StandInInstrument");
     registry.Register<C_StandInProblem>("C_StandInProblem");

@@ -26,6 +26,10 @@ namespace {
 using testing_support::CenterAnswer;
 using testing_support::GameScene;
 
+// Frames the autoplay needs from the start through the four repair levels,
+// close-ups and fades included, with room to spare.
+constexpr int kToTheDecorFrames = 9000;
+
 // The app's run from its first scene, over the real service layer with no
 // server to reach, as the program's tests run it.
 struct AppRun : GameScene {
@@ -102,14 +106,13 @@ TEST(AppTaps, AutoplayPlaysTheRepairLevelsToTheDecor) {
         if (levels.empty() || levels.back() != level) levels.push_back(level);
         return level == 5;
     };
-    EXPECT_TRUE(run.StepUntil(seen, 9000));
+    EXPECT_TRUE(run.StepUntil(seen, kToTheDecorFrames));
     EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 3, 4, 5}));
-    // Four tools in each repair level, a drag each, but for those drawn
-    // here: the steering wheel takes two, the wheel and then its key; the
-    // transmission three and the gearbox four, one a wire end or gear; the
-    // motor's bolts five, the four bolts and the wrench; the suspension two,
-    // one a part; and the oil two, the can and then its cap.
-    EXPECT_EQ(autoplay.drags(), 28);
+    // Four tools in each repair level; those with several parts take a drag
+    // for each (the steering wheel and then its key, each wire end of the
+    // transmission, each gear, each bolt and the wrench, a suspension part,
+    // the oil can and then its cap, the new bulb).
+    EXPECT_EQ(autoplay.drags(), 31);
     EXPECT_EQ(Errors(log), 0);
     run.e->RemoveSystem(&autoplay);
 }
@@ -142,13 +145,37 @@ TEST(AppTaps, AutoplayDrivesThreeTripsAndKeepsTheCoins) {
         onRoad = now;
         return trips > 0 && run.level() == 0 && run.ui().m_clik;
     };
-    EXPECT_TRUE(run.StepUntil(watch, 16000));
+    EXPECT_TRUE(run.StepUntil(watch, 20000));
     EXPECT_EQ(trips, 3);
     EXPECT_LT(fastest, -1500);  // it held the gas
     EXPECT_GT(coins, 0);
     EXPECT_EQ(run.e->prefs().GetInt("Coint"), coins);
     EXPECT_EQ(Errors(log), 0);
     run.e->RemoveSystem(&autoplay);
+}
+
+// Autoplay runs from the start to the decor, seed after seed (at most 16),
+// until the log has shown each of `wanted` as prefix + name + suffix; every
+// run ends in the decor without an error. Answers the names seen.
+std::set<std::string> PlayedToTheDecor(const std::set<std::string>& wanted,
+                                       const std::string& prefix, const std::string& suffix) {
+    std::set<std::string> played;
+    for (std::uint64_t seed = 1; seed <= 16 && played.size() < wanted.size(); ++seed) {
+        SCOPED_TRACE(seed);
+        eng::LogCapture log;
+        AppRun run;
+        run.e->random().Seed(seed);
+        game::Autoplay autoplay(*run.e);
+        run.e->AddSystem(&autoplay);
+        EXPECT_TRUE(run.StepUntil([&] { return game::C_GameMananger::mc_this && run.level() == 5; },
+                                  kToTheDecorFrames));
+        run.e->RemoveSystem(&autoplay);
+        EXPECT_EQ(Errors(log), 0);
+        for (const std::string& name : wanted) {
+            if (log.Contains(prefix + name + suffix)) played.insert(name);
+        }
+    }
+    return played;
 }
 
 // Over a few draws the autoplay meets every surface tool and the pump, and
@@ -161,23 +188,17 @@ TEST(AppTaps, AutoplayPlaysEverySurfaceTool) {
         "Salon/Tools/Rag",           "Motor/Tools/Washing",    "Motor/Tools/HammerMotor",
         "Motor/Tools/BrushMotor",    "Bottom/Tools/Corrosion", "Bottom/Tools/MudBottom",
         "Bottom/Tools/WeldingBottom"};
-    std::set<std::string> played;
-    for (std::uint64_t seed = 1; seed <= 16 && played.size() < surface.size(); ++seed) {
-        SCOPED_TRACE(seed);
-        eng::LogCapture log;
-        AppRun run;
-        run.e->random().Seed(seed);
-        game::Autoplay autoplay(*run.e);
-        run.e->AddSystem(&autoplay);
-        EXPECT_TRUE(
-            run.StepUntil([&] { return game::C_GameMananger::mc_this && run.level() == 5; }, 9000));
-        run.e->RemoveSystem(&autoplay);
-        EXPECT_EQ(Errors(log), 0);
-        for (const std::string& tool : surface) {
-            if (log.Contains("of 'Levels/Repair/" + tool + "'")) played.insert(tool);
-        }
-    }
-    EXPECT_EQ(played, surface);
+    EXPECT_EQ(PlayedToTheDecor(surface, "of 'Levels/Repair/", "'"), surface);
+}
+
+// The fixtures and both scanners, each played through its close-up (the new
+// bulb carried in, a lamp switched, a wire end tapped): a level moves on
+// only when its four tools are finished.
+TEST(AppTaps, AutoplayPlaysTheElectricsAndTheScanners) {
+    const std::set<std::string> electrics = {"Salon/Tools/Fixtures/CloseUp/Socket/Bulb'",
+                                             "Salon/Tools/ElectricianCloseUp/Lamp_",
+                                             "Bottom/Tools/RengenCloseUp/Wire"};
+    EXPECT_EQ(PlayedToTheDecor(electrics, "'Levels/Repair/", ""), electrics);
 }
 
 // Over a few draws the autoplay meets every fitted-parts tool and plays it to

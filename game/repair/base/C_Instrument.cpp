@@ -38,6 +38,12 @@ void C_Instrument::f_Fade(std::function<void()> _atBlack) {
     C_Fader::mc_this->f_Show(m_life.Guard(std::move(_atBlack)));
 }
 
+void C_Instrument::f_FadeWhileOut(std::function<void()> _atBlack) {
+    f_Fade([this, atBlack = std::move(_atBlack)] {
+        if (f_IsOut()) atBlack();
+    });
+}
+
 void C_Instrument::f_TakeSound() {
     WithThis<C_Sound>([&](C_Sound& sound) { sound.f_OtherSound(C_Sound::kOtherTakeItems, true); });
 }
@@ -164,8 +170,12 @@ void C_Instrument::f_Help(bool _activ) {
         help->f_SetDiactiv();
         return;
     }
-    if (const S_Problem* set = f_GetProblem())
-        help->f_SetHelp(set->f_GetPosProblem(), m_helpRadius);
+    if (f_GetProblem()) help->f_SetHelp(f_GetPosProblem(), m_helpRadius);
+}
+
+eng::Vec2 C_Instrument::f_GetPosProblem() {
+    const S_Problem* set = f_GetProblem();
+    return set ? set->f_GetPosProblem() : S_Problem{}.f_GetPosProblem();
 }
 
 eng::Sequence C_Instrument::IEReturn() {

@@ -51,6 +51,9 @@ public:
     // Looks for a fault under the working point and works it.
     virtual bool f_Ray() = 0;
     virtual void f_Help(bool _activ);
+    // World x/y of the next fault to work: the active set's first unfixed
+    // one; (0, -2) when there is none. The help hand points there.
+    virtual eng::Vec2 f_GetPosProblem();
     virtual eng::Sequence IEReturn();
     // Every fault of the active set fixed.
     virtual bool f_Check();
@@ -78,6 +81,10 @@ protected:
     // _atBlack runs when the game fader is black (at once, logged, when there
     // is no fader); never after the tool has gone.
     void f_Fade(std::function<void()> _atBlack);
+    // f_Fade, but _atBlack runs only while the tool is still out: the back
+    // button may put it away while the screen fades, and then no close-up may
+    // open over the bar and no slot that is no longer out may be finished.
+    void f_FadeWhileOut(std::function<void()> _atBlack);
 
     // The fault of kind T under the working point, or null.
     template <class T>

@@ -33,14 +33,20 @@ std::function<void(float)> f_MuveLocalStep(eng::Transform* _trans, eng::Vec2 _to
     };
 }
 
-eng::Sequence IEBlink(eng::SpriteRenderer* _renderer) {
-    constexpr float kCycle = 2;
-    float time = 0;
+eng::Sequence IEPulse(float _speed, std::function<void(float)> _apply) {
+    constexpr float kCycle = 2;  // up and down, in steps of the value
+    float step = 0;
     while (true) {
-        if (_renderer) _renderer->color.a = 1 - std::fabs(1 - time);
+        _apply(1 - std::fabs(1 - step));
         co_await eng::WaitFrame{};
-        time = std::fmod(time + eng::Time::deltaTime(), kCycle);
+        step = std::fmod(step + _speed * eng::Time::deltaTime(), kCycle);
     }
+}
+
+eng::Sequence IEBlink(eng::SpriteRenderer* _renderer) {
+    return IEPulse(1, [_renderer](float alpha) {
+        if (_renderer) _renderer->color.a = alpha;
+    });
 }
 
 eng::Quat f_Turn(float _v) {

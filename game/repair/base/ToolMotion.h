@@ -29,6 +29,9 @@ std::function<void(float)> f_ScaleStep(eng::Transform* _trans, eng::Curve _curve
 // Local x/y from where they are now to _to along two-key curves; z kept.
 std::function<void(float)> f_MuveLocalStep(eng::Transform* _trans, eng::Vec2 _to);
 
+// A value that swings from 0 up to 1 and back down to 0 at _speed per
+// second, over and over until stopped; _apply gets it every frame.
+eng::Sequence IEPulse(float _speed, std::function<void(float)> _apply);
 // A glow that blinks until stopped: from unseen the alpha rises by the frame
 // time to 1 and falls back to 0, a cycle of 2 s; the colour is kept.
 eng::Sequence IEBlink(eng::SpriteRenderer* _renderer);

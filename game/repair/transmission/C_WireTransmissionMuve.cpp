@@ -52,8 +52,7 @@ void C_WireTransmissionMuve::f_Up() {
 
 bool C_WireTransmissionMuve::f_Ray() {
     // Only its own socket's box is on while it is held, so a socket hit is its own.
-    auto* target = m_ray.f_Problem<C_WireTransmissionTarget>(transform().position(), mt_trans,
-                                                             gameObject().Path());
+    auto* target = f_DropProblem<C_WireTransmissionTarget>();
     if (target && c_problem) {
         target->f_Used();
         c_problem->f_Work();
@@ -62,17 +61,12 @@ bool C_WireTransmissionMuve::f_Ray() {
         return true;
     }
     if (c_target) c_target->f_ActivTarget(false);
-    StartSequence(IEReturn(), "IEReturn");
+    f_FlyHome();
     return false;
 }
 
-eng::Sequence C_WireTransmissionMuve::IEReturn() {
-    eng::SequenceHandle fly =
-        f_AnimOffCollider(*this, "IEReturn", 3, f_MuveLocalStep(mt_trans, m_startPos.xy()));
-    co_await fly;
+void C_WireTransmissionMuve::f_AtHome() {
     C_Instrument::f_TakeSound();
-    mt_trans->SetLocalPosition(m_startPos);
-    f_OffOnCollider(true);
 }
 
 }  // namespace game

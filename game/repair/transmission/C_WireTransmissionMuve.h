@@ -2,8 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Sequence.h"
-#include "game/core/C_Touch.h"
-#include "game/repair/base/WorkRay.h"
+#include "game/repair/base/A_DropPart.h"
 
 namespace game {
 
@@ -12,7 +11,7 @@ class C_WireTransmissionTarget;
 
 // A loose wire end of the transmission close-up: dragged onto its own socket
 // it connects and goes; dropped anywhere else it flies back home.
-class C_WireTransmissionMuve : public C_Touch {
+class C_WireTransmissionMuve : public A_DropPart {
 public:
     C_TransmissionProblem* c_problem = nullptr;
     C_WireTransmissionTarget* c_target = nullptr;  // its own socket
@@ -43,12 +42,11 @@ public:
 
 protected:
     void OnCreate() override;
+    eng::Vec3 f_Home() const override { return m_startPos; }
+    void f_AtHome() override;
 
 private:
     eng::Sequence IEActiv();
-    eng::Sequence IEReturn();
-
-    WorkRay m_ray;
 };
 
 }  // namespace game

@@ -65,8 +65,9 @@ bool RepairScene::Resting(const game::C_Instrument& tool) const {
 
 game::C_Instrument& RepairScene::Take(int k) {
     game::C_ButtonInstrument& button = slotButton(k);
-    // The gate opens 0.1 s after the last button starts to pop in.
-    StepUntil([&] { return button.mc_collider->isActiveAndEnabled(); }, 30, dt);
+    // The gate opens 0.1 s after the last button starts to pop in; a button
+    // that is in before it cannot be pressed yet.
+    StepUntil([&] { return button.mc_collider->isActiveAndEnabled() && ui().m_clik; }, 30, dt);
     Tap(button.gameObject(), dt);
     if (!StepUntil([&] { return tools().c_usedInstrument && Resting(*tools().c_usedInstrument); },
                    120, dt)) {

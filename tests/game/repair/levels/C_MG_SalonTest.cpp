@@ -39,9 +39,11 @@ TEST(C_MG_Salon, ShowsOnlyTheDrawnInteriorAndItsFaults) {
             salon.mg_salon[static_cast<size_t>(salon.m_idSalon)]->transform();
         for (game::C_Instrument* tool : g.tools().l_usedInstrument) {
             if (salon.m_idSalon >= 4) break;  // the extra interior has no faults
-            // The transmission's work is in its close-up, not in the interior.
+            // The transmission's and fixtures' work is in their close-ups,
+            // the scanners' places are shared by every interior.
             if (tool->f_GetProblem()->c_problem.empty()) continue;
             game::C_Problem& fault = g.fault(*tool);
+            if (!fault.transform().IsChildOf(interior.parent())) continue;
             EXPECT_TRUE(fault.gameObject().activeInHierarchy());
             EXPECT_TRUE(fault.transform().IsChildOf(&interior));
         }

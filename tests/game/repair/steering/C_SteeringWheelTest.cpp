@@ -220,7 +220,10 @@ TEST(C_SteeringWheel, AnInteriorWithoutTheToolKeepsItsWheel) {
     for (std::uint64_t seed = 1; seed < 40 && !without; ++seed) {
         g.e->random().Seed(seed);
         g.Enter(kSalon);
-        without = true;
+        // And a tool in slot 0 that is held over the interior, not one that
+        // opens a close-up.
+        const game::S_Problem* set = g.tools().l_usedInstrument[0]->f_GetProblem();
+        without = set && !set->c_problem.empty();
         for (game::C_Instrument* tool : g.tools().l_usedInstrument)
             without &= tool != &wheel;
     }
