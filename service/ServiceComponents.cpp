@@ -1,8 +1,11 @@
 #include "service/ServiceComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "service/ui/ButtonFrameParentControl.h"
+#include "service/ui/ButtonSetting.h"
 #include "service/ui/ColliderForMainCameraGames.h"
 #include "service/ui/Fader.h"
+#include "service/ui/FrameParentControl.h"
 #include "service/ui/Frames.h"
 #include "service/ui/LayoutSample.h"
 #include "service/ui/Layouts.h"
@@ -16,6 +19,9 @@ void RegisterServiceComponents(eng::ComponentRegistry& registry) {
     registry.Register<Frames>("Frames");
     registry.Register<LayoutSample>("LayoutSample");
     registry.Register<ButtonAdUnits>("ButtonAdUnits");
+    registry.Register<ButtonSetting>("ButtonSetting");
+    registry.Register<ButtonFrameParentControl>("ButtonFrameParentControl");
+    registry.Register<FrameParentControl>("FrameParentControl");
 }
 
 }  // namespace service
