@@ -6,8 +6,11 @@
 #include "service/core/ZeloCenter.h"
 #include "service/core/ZeloPreloader.h"
 #include "service/standin/StandinDizoRiz.h"
+#include "service/ui/ButtonFrameParentControl.h"
+#include "service/ui/ButtonSetting.h"
 #include "service/ui/ColliderForMainCameraGames.h"
 #include "service/ui/Fader.h"
+#include "service/ui/FrameParentControl.h"
 #include "service/ui/Frames.h"
 #include "service/ui/LayoutSample.h"
 #include "service/ui/Layouts.h"
@@ -29,6 +32,9 @@ void RegisterServiceComponents(eng::ComponentRegistry& registry) {
     registry.Register<AdUnitsDummyAndroid>("AdUnitsDummyAndroid");
     // Until the ad scenarios exist.
     registry.Register<standin::StandinDizoRiz>("StandinDizoRiz");
+    registry.Register<ButtonSetting>("ButtonSetting");
+    registry.Register<ButtonFrameParentControl>("ButtonFrameParentControl");
+    registry.Register<FrameParentControl>("FrameParentControl");
 }
 
 }  // namespace service

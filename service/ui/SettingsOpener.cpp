@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "service/ui/ColliderForMainCameraGames.h"
+#include "service/ui/FrameParentControl.h"
 #include "service/ui/IFader.h"
 #include "service/ui/LayoutSample.h"
 
@@ -24,9 +25,14 @@ void SettingsOpener::LoadScenaSetting(DL_OnZeloSettingClosed onClosed, DL_OnZelo
     IFader* fader = IFader::_this();
     LayoutSample* screen = LayoutSample::_this();
     if (!fader || !screen) {
-        eng::Log::Error(
-            "SettingsOpener: LoadScenaSetting: ERROR : no service fader or screen; "
-            "closed at once");
+        // A missing screen has been logged where its template was looked for:
+        // one error line, and the caller is never left waiting.
+        if (!fader) {
+            eng::Log::Error(
+                "SettingsOpener: LoadScenaSetting: ERROR : no service fader; closed at once");
+        } else {
+            eng::Log::Info("SettingsOpener: LoadScenaSetting: no settings screen; closed at once");
+        }
         AnswerClosed(false);
         AnswerClosed(true);
         Finish();
@@ -38,9 +44,26 @@ void SettingsOpener::LoadScenaSetting(DL_OnZeloSettingClosed onClosed, DL_OnZelo
         blockers->SetFullScreen(true);
     fader->StartingTo50([this, fader, screen] {
         AnswerClosed(false);
-        screen->Show([this] { OnCloseButton(); });
-        fader->StartingFrom50([this] {
-            if (m_state == State::opening) m_state = State::open;
+        fader->StartingFrom50([this, screen] {
+            if (m_state != State::opening) return;
+            m_state = State::open;
+            // Every opening asks an adult first; without a gate nothing
+            // behind it is shown.
+            IFrameParentControl* gate = FrameParentControl::Create();
+            if (!gate) {
+                eng::Log::Error(
+                    "SettingsOpener: LoadScenaSetting: ERROR : no parental gate; closed");
+                OnCloseButton();
+                return;
+            }
+            gate->Ask([this, screen](bool ok) {
+                if (m_state != State::open) return;
+                if (ok) {
+                    screen->Show([this] { OnCloseButton(); });
+                } else {
+                    OnCloseButton();
+                }
+            });
         });
     });
 }

@@ -7,9 +7,10 @@
 namespace service {
 
 // The way into the settings screen behind the service fader, one screen at a
-// time: fade to black, closed(false), show, fade back; on its close button
-// fade to black, hide, closed(true), fade back, finish. Until the real
-// settings screen exists it opens the sample layout (LayoutSample).
+// time: fade to black, closed(false), fade back, the parental gate; a right
+// answer shows the screen, the gate's close button closes it. Closing: fade
+// to black, hide, closed(true), fade back, finish. Until the real settings
+// screen exists it opens the sample layout (LayoutSample).
 //
 // A call while a screen is opening, open or closing does not start a second
 // one: its callbacks join the running screen's and hear the answers still to

@@ -1,4 +1,5 @@
 #include "ServiceUIFixture.h"
+#include "service/ui/FrameParentControl.h"
 #include "service/ui/LayoutSample.h"
 #include "service/ui/SettingsOpener.h"
 
@@ -24,6 +25,21 @@ struct Caller {
     }
 };
 
+service::FrameParentControl* Gate() {
+    return dynamic_cast<service::FrameParentControl*>(service::FrameParentControl::_this());
+}
+
+// Answers the gate as an adult would, once its slide in is over, and waits
+// for it to slide out.
+void PassGate(ServiceUI& ui, bool right = true) {
+    service::FrameParentControl* gate = Gate();
+    ASSERT_NE(gate, nullptr);
+    for (int i = 0; i < 20 && gate->busy(); ++i)
+        ui.e.Step(0.1);
+    gate->Answer(right ? gate->_rndAnswer() : service::FrameParentControl::kAnswerClosed);
+    ui.e.Steps(25, 0.1);
+}
+
 TEST(SettingsOpener, OpensAndClosesBehindTheFaderWithTheGameBlocked) {
     ServiceUI ui;
     std::vector<std::string> journal;
@@ -36,9 +52,17 @@ TEST(SettingsOpener, OpensAndClosesBehindTheFaderWithTheGameBlocked) {
     EXPECT_EQ(journal, (std::vector<std::string>{"game closed(false)"}));
     service::LayoutSample* screen = service::LayoutSample::_this();
     ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(screen->shown());
-    ui.e.Steps(11, 0.1);
+    EXPECT_FALSE(screen->shown());
+    EXPECT_EQ(Gate(), nullptr);  // the gate only once the fade back is over
+    ui.e.Steps(9, 0.1);
+    EXPECT_EQ(Gate(), nullptr);
+    ui.e.Steps(2, 0.1);
     EXPECT_EQ(ui.layouts->settings().state(), SettingsOpener::State::open);
+    ASSERT_NE(Gate(), nullptr);
+    EXPECT_TRUE(Gate()->gameObject().activeSelf());
+    EXPECT_FALSE(screen->shown());
+    PassGate(ui);
+    EXPECT_TRUE(screen->shown());
 
     ui.Tap(screen->mc_butClose->transform().localPosition().xy());
     EXPECT_EQ(ui.layouts->settings().state(), SettingsOpener::State::closing);
@@ -69,6 +93,7 @@ TEST(SettingsOpener, ACallWhileOneIsUpJoinsIt) {
     ui.layouts->LoadScenaSetting(late.closed(), late.finish());
     EXPECT_EQ(journal.back(), "late closed(false)");
     ui.e.Steps(11, 0.1);
+    PassGate(ui);
 
     journal.clear();
     service::LayoutSample* screen = service::LayoutSample::_this();
@@ -80,6 +105,27 @@ TEST(SettingsOpener, ACallWhileOneIsUpJoinsIt) {
     // Closed: the next call opens a new screen.
     ui.layouts->LoadScenaSetting(nullptr, nullptr);
     EXPECT_EQ(ui.layouts->settings().state(), SettingsOpener::State::opening);
+}
+
+// Every opening asks again; the gate's close button closes the screen
+// without showing it, and the game hears both answers and the finish.
+TEST(SettingsOpener, TheGateAsksEveryTimeAndItsCloseButtonCloses) {
+    ServiceUI ui;
+    for (int round = 0; round < 2; ++round) {
+        std::vector<std::string> journal;
+        Caller game{&journal, "game"};
+        ui.layouts->LoadScenaSetting(game.closed(), game.finish());
+        ui.e.Steps(21, 0.1);
+        ASSERT_NE(Gate(), nullptr);
+        EXPECT_TRUE(Gate()->gameObject().activeSelf());
+        EXPECT_EQ(Gate()->mh_textNumber_answer->text, "?");
+        PassGate(ui, /*right=*/false);
+        EXPECT_FALSE(service::LayoutSample::_this()->shown());
+        ui.e.Steps(25, 0.1);
+        EXPECT_EQ(journal, (std::vector<std::string>{"game closed(false)", "game closed(true)",
+                                                     "game finish"}));
+        EXPECT_EQ(ui.blockers->fullScreenUsers(), 0);
+    }
 }
 
 }  // namespace
