@@ -1,7 +1,7 @@
 # Runs the program headless in a fresh data folder and checks that the
 # preferences it wrote on the way are on disk and parse as a JSON object.
 file(REMOVE_RECURSE "${DATA_DIR}")
-execute_process(COMMAND "${EXE}" --headless --frames 120 --data-dir "${DATA_DIR}" --seed 1
+execute_process(COMMAND "${EXE}" --headless --frames 120 --data-dir "${DATA_DIR}" --seed 1 --server off
                 RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "toygarage exited with ${rc}")

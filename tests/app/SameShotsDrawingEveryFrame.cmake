@@ -10,7 +10,7 @@ foreach(mode saved every)
   if(mode STREQUAL "every")
     set(extra --draw-every-frame)
   endif()
-  execute_process(COMMAND "${EXE}" --headless --tour "${dir}/tour" --frames ${frames} --seed 7
+  execute_process(COMMAND "${EXE}" --headless --tour "${dir}/tour" --frames ${frames} --seed 7 --server off
                           --data-dir "${dir}/data" --screenshot "${shot_frame}:${dir}/shot.png"
                           ${extra}
                   RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
