@@ -4,6 +4,7 @@
 #include "service/ui/ColliderForMainCameraGames.h"
 #include "service/ui/Fader.h"
 #include "service/ui/Frames.h"
+#include "service/ui/LayoutAppQuit.h"
 #include "service/ui/LayoutSample.h"
 #include "service/ui/Layouts.h"
 
@@ -15,6 +16,7 @@ void RegisterServiceComponents(eng::ComponentRegistry& registry) {
     registry.Register<ColliderForMainCameraGames>("ColliderForMainCameraGames");
     registry.Register<Frames>("Frames");
     registry.Register<LayoutSample>("LayoutSample");
+    registry.Register<LayoutAppQuit>("LayoutAppQuit");
     registry.Register<ButtonAdUnits>("ButtonAdUnits");
 }
 

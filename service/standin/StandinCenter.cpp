@@ -51,6 +51,10 @@ eng::Sequence StandinCenter::IESetting(DL_OnZeloSettingClosed onClosed, DL_OnZel
 
 void StandinCenter::AppQuitTry(DL_OnButtonResponce _onButtonResponce) {
     ++m_quitTries;
+    if (auto* layouts = dynamic_cast<Layouts*>(Layouts::_this())) {
+        layouts->AppQuitTry(std::move(_onButtonResponce));
+        return;
+    }
     eng::Log::Info("StandinCenter: AppQuitTry: no quit dialog yet; answering " +
                    std::to_string(static_cast<int>(m_quitAnswer)));
     StartSequence(IEQuitTry(std::move(_onButtonResponce)), "IEQuitTry");

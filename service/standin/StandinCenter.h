@@ -12,14 +12,15 @@ namespace service::standin {
 // Stands in for the service center until the real one exists: keeps the music
 // and sound switches in the preferences under the center's keys, opens the
 // service UI's settings entry (without a service UI the settings answer on
-// the next frames), has no quit dialog (it answers on the next frame), and
+// the next frames), opens the service UI's quit dialog (without a service UI
+// it answers `m_quitAnswer` on the next frame), and
 // quits through the platform.
 class StandinCenter : public eng::Behaviour, public IZeloCenter, public IZeloCenterExtra {
 public:
     static constexpr const char* mk_music = "mk_musicZeloSetting";
     static constexpr const char* mk_sound = "mk_soundZeloSetting";
 
-    // What the missing quit dialog answers: "later", so a tap on quit never
+    // What the quit try answers without a service UI: "later", so a tap on quit never
     // ends a child's game without a real dialog.
     EButtonResponse m_quitAnswer = EButtonResponse::_LAITER;
 
