@@ -12,6 +12,7 @@
 #include "service/ui/Fader.h"
 #include "service/ui/FrameParentControl.h"
 #include "service/ui/Frames.h"
+#include "service/ui/LayoutAppQuit.h"
 #include "service/ui/LayoutSample.h"
 #include "service/ui/Layouts.h"
 
@@ -24,6 +25,7 @@ void RegisterServiceComponents(eng::ComponentRegistry& registry) {
     registry.Register<ColliderForMainCameraGames>("ColliderForMainCameraGames");
     registry.Register<Frames>("Frames");
     registry.Register<LayoutSample>("LayoutSample");
+    registry.Register<LayoutAppQuit>("LayoutAppQuit");
     registry.Register<ButtonAdUnits>("ButtonAdUnits");
     registry.Register<ZeloCenter>("ZeloCenter");
     registry.Register<ZeloPreloader>("ZeloPreloader");

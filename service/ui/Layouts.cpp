@@ -13,6 +13,7 @@
 #include "service/ui/AView.h"
 #include "service/ui/ColliderForMainCameraGames.h"
 #include "service/ui/Fader.h"
+#include "service/ui/LayoutAppQuit.h"
 #include "service/ui/Locales.h"
 
 #include <algorithm>
@@ -145,6 +146,13 @@ bool Layouts::RateApp(DL_OnButtonResponce _onButtonResponce) {
 }
 
 void Layouts::AppQuitTry(DL_OnButtonResponce _onButtonResponce) {
+    LayoutAppQuit::Create();
+    if (LayoutAppQuit* dialog = LayoutAppQuit::_this()) {
+        dialog->Show(std::move(_onButtonResponce));
+        return;
+    }
+    // No dialog (its template is missing, logged by CreateLayout): "later",
+    // so the game goes on.
     StartSequence(IEAnswerLater(std::move(_onButtonResponce)), "IEAnswerLater");
 }
 

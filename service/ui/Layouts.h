@@ -84,8 +84,10 @@ public:
     void Init() override;
     // The localisation's language.
     int GetLanguage() override;
-    // No rate or quit dialog yet: both answer "later" on the next frame, so a
-    // tap never ends a child's game without a real dialog.
+    // No rate dialog yet: it answers "later" on the next frame. The quit
+    // dialog answers when the player chooses; without its template it too
+    // answers "later" on the next frame, so a tap never ends a child's game
+    // without a real dialog.
     bool RateApp(DL_OnButtonResponce _onButtonResponce) override;
     void AppQuitTry(DL_OnButtonResponce _onButtonResponce) override;
     // Registers a view: it gets the current language and orientation now and

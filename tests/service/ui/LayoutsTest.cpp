@@ -201,12 +201,10 @@ TEST(Layouts, TheCenterFindsTheServiceScreensOnItsChildren) {
     EXPECT_EQ(screens->GetLanguage(), 10);
 
     std::vector<service::EButtonResponse> answers;
-    screens->AppQuitTry([&](service::EButtonResponse r) { answers.push_back(r); });
     EXPECT_TRUE(screens->RateApp([&](service::EButtonResponse r) { answers.push_back(r); }));
     EXPECT_TRUE(answers.empty());
     ui.e.Step();
-    EXPECT_EQ(answers, (std::vector<service::EButtonResponse>{service::EButtonResponse::_LAITER,
-                                                              service::EButtonResponse::_LAITER}));
+    EXPECT_EQ(answers, (std::vector<service::EButtonResponse>{service::EButtonResponse::_LAITER}));
 }
 
 }  // namespace
