@@ -35,8 +35,6 @@
 #include "game/repair/levels/C_MG_Garage.h"
 #include "game/repair/levels/C_MG_Motor.h"
 #include "game/repair/levels/C_MG_Salon.h"
-#include "game/repair/standin/C_StandInInstrument.h"
-#include "game/repair/standin/C_StandInProblem.h"
 #include "game/repair/steering/C_SteeringWheel.h"
 #include "game/repair/steering/C_SteeringWheelProblem.h"
 #include "game/repair/surface/C_Brush.h"
@@ -137,8 +135,6 @@ void RegisterRepairComponents(eng::ComponentRegistry& registry) {
     registry.Register<C_RengenProblem>("C_RengenProblem");
     registry.Register<C_LampRengen>("C_LampRengen");
     // Stand-ins until each tool family is built.
-    registry.Register<C_StandInInstrument>("C_StandInInstrument");
-    registry.Register<C_StandInProblem>("C_StandInProblem");
 }
 
 }  // namespace game
