@@ -20,8 +20,8 @@ void A_WireInstrument::OnCreate() {
         if (!CheckRepairList(wire != nullptr, *this, at + " is empty; left out")) continue;
         if (!CheckRepairList(wire->m_id >= 0 && wire->m_id < kPairs, *this,
                              at + " '" + wire->gameObject().Path() + "' has pair id " +
-                                        std::to_string(wire->m_id) + "; pairs are 0 to " +
-                                        std::to_string(kPairs - 1) + ": the end is left out")) {
+                                 std::to_string(wire->m_id) + "; pairs are 0 to " +
+                                 std::to_string(kPairs - 1) + ": the end is left out")) {
             wire->gameObject().SetActive(false);
             continue;
         }
