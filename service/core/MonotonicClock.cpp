@@ -13,6 +13,8 @@ std::int64_t MonotonicMilliseconds() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::int64_t MonotonicSeconds() { return MonotonicMilliseconds() / 1000; }
+std::int64_t MonotonicSeconds() {
+    return MonotonicMilliseconds() / 1000;
+}
 
 }  // namespace service
