@@ -22,6 +22,12 @@ std::unique_ptr<ExampleAdUnit> ScenarioBanner::CreateTemplateAdUnit(EAdNetworkTy
     return std::make_unique<ExampleBanner>(network, ids, &mc_adUnitLoader);
 }
 
+void ScenarioBanner::PauseWithFon(bool _isPause) {
+    if (!mc_this) return;
+    const bool shown = mc_this->SetPause(_isPause);
+    if (IDizoRiz* ads = IDizoRiz::_this()) ads->BannerSetFon(shown);
+}
+
 bool ScenarioBanner::Show() {
     m_isStartered = true;
     if (m_isShowing) return true;
@@ -31,7 +37,7 @@ bool ScenarioBanner::Show() {
     }
     m_isPause = false;
     m_isShowing = true;
-    // XXX timer: BannerStartTimer(&mc_adUnitLoader) once the timer counts banners
+    if (ThreadTimer* timer = ThreadTimer::_this()) timer->BannerStartTimer(&mc_adUnitLoader);
     return true;
 }
 
@@ -65,7 +71,7 @@ void ScenarioBanner::OnLoaded() {
 void ScenarioBanner::OnTimerFinish() {
     m_isShowing = false;
     mc_adUnitLoader.OnTimerFinish();
-    RunLoadNextAdUnit();
+    ExampleAdUnit::RunLoadNextAdUnit(this);
 }
 
 void ScenarioBanner::RunLoadNextAdUnit() {

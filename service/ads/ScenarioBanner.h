@@ -12,6 +12,11 @@ class ScenarioBanner final : public Scenario {
 public:
     static void Create(eng::Behaviour* sequenceHost);
     static ScenarioBanner* _this() { return mc_this; }
+    // Pauses or resumes the banner (when the scenario exists) and gives the
+    // facade's backdrop the answer: off while paused, on when a banner
+    // shows again. For the screens that cover the game (an interstitial,
+    // the settings).
+    static void PauseWithFon(bool _isPause);
 
     // Starts banners; true when one is on screen now (also when it was).
     bool Show();

@@ -74,14 +74,7 @@ void ScenarioInterstitial::TakeScreen(bool take) {
     if (ILayout* layout = Layouts::_this()) layout->SetFullDarkScreen(take);
     if (IColliderForMainCameraGames* blockers = ColliderForMainCameraGames::_this())
         blockers->SetFullScreen(take);
-    ScenarioBanner* banner = ScenarioBanner::_this();
-    if (!banner || !banner->_isStartered()) return;
-    if (take) {
-        banner->SetPause(true);
-        return;
-    }
-    const bool shown = banner->SetPause(false);
-    if (IDizoRiz* ads = IDizoRiz::_this()) ads->BannerSetFon(shown);
+    ScenarioBanner::PauseWithFon(take);
 }
 
 void ScenarioInterstitial::OnShowStatus(EAdUnitStatus status) {
@@ -94,14 +87,14 @@ void ScenarioInterstitial::OnShowStatus(EAdUnitStatus status) {
 void ScenarioInterstitial::Destroy() {
     TakeScreen(false);
     OnShowStatus(EAdUnitStatus::_SHOWED);
-    RunLoadNextAdUnit();
+    ExampleAdUnit::RunLoadNextAdUnit(this);
 }
 
 void ScenarioInterstitial::OnShowFailed() {
     eng::Log::Error("ScenarioInterstitial: OnShowFailed: the network could not show the ad");
     TakeScreen(false);
     OnShowStatus(EAdUnitStatus::_FAILED);
-    RunLoadNextAdUnit();
+    ExampleAdUnit::RunLoadNextAdUnit(this);
 }
 
 }  // namespace service

@@ -1,6 +1,7 @@
 #include "service/ui/SettingsOpener.h"
 
 #include "engine/core/Log.h"
+#include "service/ads/ScenarioBanner.h"
 #include "service/ui/ColliderForMainCameraGames.h"
 #include "service/ui/FrameParentControl.h"
 #include "service/ui/IFader.h"
@@ -40,6 +41,9 @@ void SettingsOpener::LoadScenaSetting(DL_OnZeloSettingClosed onClosed, DL_OnZelo
     }
     m_state = State::opening;
     m_answeredOpen = m_answeredClose = false;
+    // The banner stays hidden (a banner loaded meanwhile too) until the
+    // screen has gone.
+    ScenarioBanner::PauseWithFon(true);
     if (IColliderForMainCameraGames* blockers = ColliderForMainCameraGames::_this())
         blockers->SetFullScreen(true);
     fader->StartingTo50([this, fader, screen] {
@@ -77,6 +81,7 @@ void SettingsOpener::OnCloseButton() {
         if (LayoutSample* screen = LayoutSample::_this()) screen->Hide();
         AnswerClosed(true);
         fader->StartingFrom50([this] {
+            ScenarioBanner::PauseWithFon(false);
             if (IColliderForMainCameraGames* blockers = ColliderForMainCameraGames::_this())
                 blockers->SetFullScreen(false);
             Finish();
