@@ -15,6 +15,7 @@
 #include "service/net/NetRequest.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace service {
@@ -114,7 +115,7 @@ DL_OnZeloDone Scenario::SetScenario(RuleList rules) {
         ml_listRules->push_back(std::move(rule));
     }
     return [alive = Alive(), this] {
-        if (!alive.expired()) RunLoadNextAdUnit();
+        if (!alive.expired()) ExampleAdUnit::RunLoadNextAdUnit(this);
     };
 }
 
@@ -241,11 +242,12 @@ void Scenario::GetNewScenario() {
 }
 
 eng::Sequence Scenario::IEWaitingLoadNextScenario(float seconds) {
-    float left = seconds;
-    while (left > 0) {
+    // On the game clock the gates read: summed frame times would end a
+    // hair early and find the gate of the next second still shut.
+    const std::int64_t deadline =
+        MonotonicMilliseconds() + static_cast<std::int64_t>(std::lround(seconds * 1000));
+    while (MonotonicMilliseconds() < deadline)
         co_await eng::WaitFrame{};
-        left -= eng::Time::deltaTime();
-    }
     m_threadScenarioLoadNext = {};
     GetNewScenario();
 }
