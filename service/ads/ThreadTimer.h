@@ -32,6 +32,9 @@ public:
     void BannerStartTimer(AdUnitLoader* loader) { mc_adUnitLoader = loader; }
     // The banner's show time ends: it rotates at the next counted second.
     void BannerFinishTimer();
+    // The rate dialog's own pause, apart from the app's, so closing the
+    // dialog never releases a pause the app still holds.
+    void SetRateAppPause(bool paused) { m_isRateAppPause = paused; }
     // Adds `add` to the active seconds and answers the sum.
     int GetActiveTimeInSecond(int add);
     // Stops counting and every timed sequence on the sequence host.
@@ -39,6 +42,7 @@ public:
 
     bool _isRun() const { return m_isRun; }
     bool _isAppPause() const { return m_isAppPause; }
+    bool _isRateAppPause() const { return m_isRateAppPause; }
     int _sessionSendPeriod() const { return m_sessionSendPeriod; }
     int _sessionTime() const { return m_sessionTime; }
     int _activeTimeSecond() const { return m_activeTimeSecond; }
@@ -61,6 +65,7 @@ private:
     AdUnitLoader* mc_adUnitLoader = nullptr;
     bool m_isRun = true;
     bool m_isAppPause = false;
+    bool m_isRateAppPause = false;
 };
 
 }  // namespace service
