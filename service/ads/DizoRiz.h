@@ -116,8 +116,8 @@ protected:
     void OnRemove() override;
 
 private:
-    void RewardShow(DL_OnRewardFinished onRewardFinished, bool isShowIgnore,
-                    const std::string& key, const std::string& value);
+    void RewardShow(DL_OnRewardFinished onRewardFinished, bool isShowIgnore, const std::string& key,
+                    const std::string& value);
 
     inline static IDizoRizGet* mi_thisGet = nullptr;
     inline static DizoRiz* mi_instance = nullptr;

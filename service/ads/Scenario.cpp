@@ -109,7 +109,8 @@ DL_OnZeloDone Scenario::SetScenario(RuleList rules) {
         if (!rule) continue;
         const EAdNetworkType::E network = rule->GetAdNetworkType();
         if (!md_adUnitExample.count(network)) {
-            if (std::unique_ptr<ExampleAdUnit> unit = CreateTemplateAdUnit(network, IdsFor(network)))
+            if (std::unique_ptr<ExampleAdUnit> unit =
+                    CreateTemplateAdUnit(network, IdsFor(network)))
                 md_adUnitExample.emplace(network, std::move(unit));
         }
         ml_listRules->push_back(std::move(rule));
@@ -174,9 +175,9 @@ void Scenario::OnShowing(int _adUnitPrice) {
             RemoveRule(rule);
         }
     } catch (const std::exception& e) {
-        CrashReports::CrashError("Scenario",
-                                 "OnShowing: " + std::string(EAdUnitType::GetMemberName(me_adUnitType)),
-                                 "401", e.what());
+        CrashReports::CrashError(
+            "Scenario", "OnShowing: " + std::string(EAdUnitType::GetMemberName(me_adUnitType)),
+            "401", e.what());
     }
 }
 
@@ -203,8 +204,8 @@ void Scenario::GetNewScenario() {
         m_timeLastScenarioGet = now;
         INetRequest* net = NetRequest::_this();
         if (!net || !orvant) {
-            eng::Log::Error("Scenario: GetNewScenario: ERROR : no request pipeline or manager for " +
-                            type);
+            eng::Log::Error(
+                "Scenario: GetNewScenario: ERROR : no request pipeline or manager for " + type);
             return;
         }
         const EAdUnitType::E adType = me_adUnitType;

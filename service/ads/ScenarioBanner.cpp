@@ -4,6 +4,7 @@
 #include "service/ads/DizoRiz.h"
 #include "service/ads/ExampleBanner.h"
 #include "service/ads/ThreadTimer.h"
+#include "service/ui/SettingsOpener.h"
 
 namespace service {
 
@@ -14,7 +15,12 @@ void ScenarioBanner::Create(eng::Behaviour* sequenceHost) {
     if (mc_this) return;
     mc_this = new ScenarioBanner(sequenceHost);
     if (IsOwnNetworkOn()) AdLayouts::Banner();
-    Adopt(mc_this, [] { mc_this = nullptr; });
+    // The settings screen hides the banner while it is up.
+    SettingsOpener::SetBannerPause([](bool pause) { return mc_this && mc_this->SetPause(pause); });
+    Adopt(mc_this, [] {
+        SettingsOpener::SetBannerPause(nullptr);
+        mc_this = nullptr;
+    });
 }
 
 std::unique_ptr<ExampleAdUnit> ScenarioBanner::CreateTemplateAdUnit(EAdNetworkType::E network,

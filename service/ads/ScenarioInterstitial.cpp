@@ -23,8 +23,8 @@ void ScenarioInterstitial::Create(eng::Behaviour* sequenceHost) {
     Adopt(mc_this, [] { mc_this = nullptr; });
 }
 
-std::unique_ptr<ExampleAdUnit> ScenarioInterstitial::CreateTemplateAdUnit(
-    EAdNetworkType::E network, const UnitIds& ids) {
+std::unique_ptr<ExampleAdUnit> ScenarioInterstitial::CreateTemplateAdUnit(EAdNetworkType::E network,
+                                                                          const UnitIds& ids) {
     return std::make_unique<ExampleInterstitial>(network, ids, &mc_adUnitLoader);
 }
 

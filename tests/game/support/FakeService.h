@@ -4,6 +4,7 @@
 #include "service/core/IZeloCenter.h"
 #include "service/core/IZeloCenterExtra.h"
 #include "service/ui/IFader.h"
+#include "support/NullDizoRiz.h"
 
 #include <string>
 #include <vector>
@@ -71,38 +72,13 @@ public:
         FakeService& owner_;
     };
 
-    class Ads : public service::IDizoRiz {
+    class Ads : public testing_support::NullDizoRiz {
     public:
         explicit Ads(FakeService& owner) : owner_(owner) {}
         bool BannerShow() override;
         void BannerSetFon(bool isShow) override;
         void InterstitialShow(service::DL_OnInterstitialBeforeShow beforeShow,
                               service::DL_OnInterstitialClosed closed) override;
-        // What the game does not use.
-        std::string _dizoRizAccountId() const override { return {}; }
-        std::string _dizoRizToken() const override { return {}; }
-        service::EStoreType _eStoreType() const override { return {}; }
-        service::EContentRating _eContentRating() const override { return {}; }
-        std::string GetPackageName() const override { return {}; }
-        void BannerFonColor(eng::Color) override {}
-        void BannerHide() override {}
-        void BannerSetGravity(service::EGravity) override {}
-        float BannerGetHeight() override { return 0; }
-        void InterstitialSetPeriodShow(int) override {}
-        service::EAdUnitStatus IsInterstitialReady() override {
-            return service::EAdUnitStatus::_NOT_USED;
-        }
-        int RewardGetTimeToShowing() override { return 0; }
-        service::EAdUnitStatus RewardIsReady() override { return service::EAdUnitStatus::_NOT_USED; }
-        void RewardShow(service::DL_OnRewardFinished done, const std::string& key,
-                        const std::string& value) override {
-            if (done) done(false, key, value);
-        }
-        void RewardShowIgnore(service::DL_OnRewardFinished done, const std::string& key,
-                              const std::string& value) override {
-            if (done) done(false, key, value);
-        }
-
         bool bannerShown = true;
         bool fon = false;
         // false: the closed callback comes at once (interstitials off).

@@ -86,8 +86,8 @@ public:
                layouts->mh_objBackgroundFullDark->gameObject().activeSelf();
     }
     int Blockers() {
-        auto* blockers =
-            dynamic_cast<service::ColliderForMainCameraGames*>(service::ColliderForMainCameraGames::_this());
+        auto* blockers = dynamic_cast<service::ColliderForMainCameraGames*>(
+            service::ColliderForMainCameraGames::_this());
         return blockers ? blockers->fullScreenUsers() : -1;
     }
 };

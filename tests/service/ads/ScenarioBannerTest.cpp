@@ -1,6 +1,8 @@
 #include "AdsFixture.h"
 #include "service/ads/Orvant.h"
 #include "service/ui/FrameParentControl.h"
+#include "service/ui/Frames.h"
+#include "service/ui/LayoutSettings.h"
 #include "service/ui/Layouts.h"
 
 #include <gtest/gtest.h>
@@ -22,18 +24,22 @@ public:
     // The settings screen opens; refusing its parental gate closes it.
     void OpenSettings() { center().LoadScenaSetting(nullptr, nullptr); }
     void CloseSettings() {
-        service::FrameParentControl* gate = nullptr;
-        for (int i = 0; i < 100 && !gate; ++i) {
+        auto gate = [] {
+            service::LayoutSettings* screen = service::LayoutSettings::Instance();
+            return screen && screen->mc_frames ? dynamic_cast<service::FrameParentControl*>(
+                                                     screen->mc_frames->mc_frameParentControl)
+                                               : nullptr;
+        };
+        for (int i = 0;
+             i < 100 && !(gate() && gate()->gameObject().activeSelf() && !gate()->busy()); ++i)
             Play(0.1);
-            gate = dynamic_cast<service::FrameParentControl*>(service::FrameParentControl::_this());
-        }
-        ASSERT_NE(gate, nullptr);
-        while (gate->busy())
-            Play(0.1);
-        gate->Answer(service::FrameParentControl::kAnswerClosed);
+        ASSERT_NE(gate(), nullptr);
+        gate()->Answer(service::FrameParentControl::kAnswerClosed);
         auto* layouts = dynamic_cast<service::Layouts*>(service::Layouts::_this());
-        while (layouts->settings().state() != service::SettingsOpener::State::closed)
+        for (int i = 0;
+             i < 100 && layouts->settings().state() != service::SettingsOpener::State::closed; ++i)
             Play(0.1);
+        ASSERT_EQ(layouts->settings().state(), service::SettingsOpener::State::closed);
     }
 };
 

@@ -12,14 +12,22 @@ using service::EAdUnitStatus;
 
 std::string Name(EAdUnitStatus status) {
     switch (status) {
-        case EAdUnitStatus::_NULL: return "_NULL";
-        case EAdUnitStatus::_NOT_USED: return "_NOT_USED";
-        case EAdUnitStatus::_LOADING: return "_LOADING";
-        case EAdUnitStatus::_FAILED: return "_FAILED";
-        case EAdUnitStatus::_WAIT_PERIOD: return "_WAIT_PERIOD";
-        case EAdUnitStatus::_READY: return "_READY";
-        case EAdUnitStatus::_SHOWED: return "_SHOWED";
-        case EAdUnitStatus::_CLOSED: return "_CLOSED";
+        case EAdUnitStatus::_NULL:
+            return "_NULL";
+        case EAdUnitStatus::_NOT_USED:
+            return "_NOT_USED";
+        case EAdUnitStatus::_LOADING:
+            return "_LOADING";
+        case EAdUnitStatus::_FAILED:
+            return "_FAILED";
+        case EAdUnitStatus::_WAIT_PERIOD:
+            return "_WAIT_PERIOD";
+        case EAdUnitStatus::_READY:
+            return "_READY";
+        case EAdUnitStatus::_SHOWED:
+            return "_SHOWED";
+        case EAdUnitStatus::_CLOSED:
+            return "_CLOSED";
     }
     return "?";
 }
@@ -29,7 +37,9 @@ public:
     // One request through the facade, its answers logged under `who`.
     void Request(const std::string& who) {
         ads().InterstitialShow(
-            [this, who](bool before) { log.push_back(who + (before ? " before(true)" : " before(false)")); },
+            [this, who](bool before) {
+                log.push_back(who + (before ? " before(true)" : " before(false)"));
+            },
             [this, who](EAdUnitStatus s) { log.push_back(who + " closed(" + Name(s) + ")"); });
     }
     // The network shows the ad and the child closes it.
@@ -70,74 +80,75 @@ TEST_P(InterstitialEndings, EachRequestIsAnsweredOnceAndTheScreenIsGivenBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InterstitialEndings,
-    ::testing::Values(
-        Ending{"NoAdYetLoading", [](InterstitialTest& t) { t.Request("A"); },
-               {"A before(false)", "A closed(_LOADING)"}},
-        Ending{"NoAdFailed",
-               [](InterstitialTest& t) {
-                   // The rule fails, then the stored fallback's rule too.
-                   t.Failed(t.Inter());
-                   t.Failed(t.Inter());
-                   t.Request("A");
-               },
-               {"A before(false)", "A closed(_FAILED)"}},
-        Ending{"ShownAndClosed",
-               [](InterstitialTest& t) {
-                   t.Loaded(t.Inter());
-                   t.Request("A");
-                   // On screen: dark behind it, the game blocked, no banner.
-                   EXPECT_EQ(t.log, std::vector<std::string>{"A before(true)"});
-                   EXPECT_TRUE(t.DarkScreenOn());
-                   EXPECT_EQ(t.Blockers(), 1);
-                   EXPECT_TRUE(service::ScenarioBanner::_this()->_isPause());
-                   EXPECT_EQ(t.TakeCalls(),
-                             (std::vector<std::string>{"unit 1: Hide()", "unit 2: Show()"}));
-                   t.ShowAndClose();
-                   EXPECT_EQ(t.log.size(), 1u) << "answered through the queue, a later frame";
-               },
-               {"A before(true)", "A before(false)", "A closed(_SHOWED)"}},
-        Ending{"WithinThePeriod",
-               [](InterstitialTest& t) {
-                   t.Loaded(t.Inter());
-                   t.Request("A");
-                   t.ShowAndClose();
-                   t.Loaded(t.Inter());
-                   t.Play(29);
-                   t.Request("B");
-               },
-               {"A before(true)", "A before(false)", "A closed(_SHOWED)", "B before(false)",
-                "B closed(_WAIT_PERIOD)"}},
-        Ending{"ThePeriodHasPassed",
-               [](InterstitialTest& t) {
-                   t.Loaded(t.Inter());
-                   t.Request("A");
-                   t.ShowAndClose();
-                   t.Loaded(t.Inter());
-                   t.Play(30.1);
-                   // The banner's 30 s are over too: its next one shows by itself.
-                   t.Loaded(t.Banner());
-                   t.Request("B");
-                   t.ShowAndClose();
-               },
-               {"A before(true)", "A before(false)", "A closed(_SHOWED)", "B before(true)",
-                "B before(false)", "B closed(_SHOWED)"}},
-        Ending{"ShowFailed",
-               [](InterstitialTest& t) {
-                   t.Loaded(t.Inter());
-                   t.Request("A");
-                   t.Failed(t.Inter(), 13);
-               },
-               {"A before(true)", "A before(false)", "A closed(_FAILED)"}},
-        Ending{"ASecondRequestWhileOneIsOnScreen",
-               [](InterstitialTest& t) {
-                   t.Loaded(t.Inter());
-                   t.Request("A");
-                   t.Request("B");
-                   t.Frame();
-                   t.ShowAndClose();
-               },
-               {"A before(true)", "B before(false)", "B closed(_WAIT_PERIOD)", "A before(false)",
-                "A closed(_SHOWED)"}}),
+    ::testing::Values(Ending{"NoAdYetLoading",
+                             [](InterstitialTest& t) { t.Request("A"); },
+                             {"A before(false)", "A closed(_LOADING)"}},
+                      Ending{"NoAdFailed",
+                             [](InterstitialTest& t) {
+                                 // The rule fails, then the stored fallback's rule too.
+                                 t.Failed(t.Inter());
+                                 t.Failed(t.Inter());
+                                 t.Request("A");
+                             },
+                             {"A before(false)", "A closed(_FAILED)"}},
+                      Ending{"ShownAndClosed",
+                             [](InterstitialTest& t) {
+                                 t.Loaded(t.Inter());
+                                 t.Request("A");
+                                 // On screen: dark behind it, the game blocked, no banner.
+                                 EXPECT_EQ(t.log, std::vector<std::string>{"A before(true)"});
+                                 EXPECT_TRUE(t.DarkScreenOn());
+                                 EXPECT_EQ(t.Blockers(), 1);
+                                 EXPECT_TRUE(service::ScenarioBanner::_this()->_isPause());
+                                 EXPECT_EQ(t.TakeCalls(), (std::vector<std::string>{
+                                                              "unit 1: Hide()", "unit 2: Show()"}));
+                                 t.ShowAndClose();
+                                 EXPECT_EQ(t.log.size(), 1u)
+                                     << "answered through the queue, a later frame";
+                             },
+                             {"A before(true)", "A before(false)", "A closed(_SHOWED)"}},
+                      Ending{"WithinThePeriod",
+                             [](InterstitialTest& t) {
+                                 t.Loaded(t.Inter());
+                                 t.Request("A");
+                                 t.ShowAndClose();
+                                 t.Loaded(t.Inter());
+                                 t.Play(29);
+                                 t.Request("B");
+                             },
+                             {"A before(true)", "A before(false)", "A closed(_SHOWED)",
+                              "B before(false)", "B closed(_WAIT_PERIOD)"}},
+                      Ending{"ThePeriodHasPassed",
+                             [](InterstitialTest& t) {
+                                 t.Loaded(t.Inter());
+                                 t.Request("A");
+                                 t.ShowAndClose();
+                                 t.Loaded(t.Inter());
+                                 t.Play(30.1);
+                                 // The banner's 30 s are over too: its next one shows by itself.
+                                 t.Loaded(t.Banner());
+                                 t.Request("B");
+                                 t.ShowAndClose();
+                             },
+                             {"A before(true)", "A before(false)", "A closed(_SHOWED)",
+                              "B before(true)", "B before(false)", "B closed(_SHOWED)"}},
+                      Ending{"ShowFailed",
+                             [](InterstitialTest& t) {
+                                 t.Loaded(t.Inter());
+                                 t.Request("A");
+                                 t.Failed(t.Inter(), 13);
+                             },
+                             {"A before(true)", "A before(false)", "A closed(_FAILED)"}},
+                      Ending{"ASecondRequestWhileOneIsOnScreen",
+                             [](InterstitialTest& t) {
+                                 t.Loaded(t.Inter());
+                                 t.Request("A");
+                                 t.Request("B");
+                                 t.Frame();
+                                 t.ShowAndClose();
+                             },
+                             {"A before(true)", "B before(false)", "B closed(_WAIT_PERIOD)",
+                              "A before(false)", "A closed(_SHOWED)"}}),
     [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.what); });
 
 // After a show the next rule loads; the showing event carries the rule's

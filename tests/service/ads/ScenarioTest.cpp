@@ -59,11 +59,12 @@ TEST_F(ScenarioTest, RulesFromAReplyAreWalkedFromTheHead) {
     // AdMob failed twice at the high price before the reply: for 37 s that
     // price is refused without asking the network, and the last rule loads
     // at its lowest, medium.
-    EXPECT_EQ(loads, (std::vector<std::string>{
-                         "unit 2: Load(admob-inter-high,2)", "unit 2: Load(admob-inter-high,2)",
-                         "unit 4: Load(fb-inter-high,2)", "unit 4: Load(fb-inter-medium,1)",
-                         "unit 4: Load(fb-inter-low,0)", "unit 2: Load(admob-inter-medium,1)",
-                         "unit 2: Load(admob-inter-medium,1)", "unit 2: Load(admob-inter-medium,1)"}));
+    EXPECT_EQ(loads,
+              (std::vector<std::string>{
+                  "unit 2: Load(admob-inter-high,2)", "unit 2: Load(admob-inter-high,2)",
+                  "unit 4: Load(fb-inter-high,2)", "unit 4: Load(fb-inter-medium,1)",
+                  "unit 4: Load(fb-inter-low,0)", "unit 2: Load(admob-inter-medium,1)",
+                  "unit 2: Load(admob-inter-medium,1)", "unit 2: Load(admob-inter-medium,1)"}));
 }
 
 // An empty list in frame time: within 34 s of the scenario's creation the
@@ -108,8 +109,8 @@ TEST_F(ScenarioInitTest, InitUntilTheFirstGoodInitReplyThenScenarioRequests) {
     ASSERT_FALSE(service::Orvant::_this()->_isInitDone());
     // Rules of some other origin, which fail, as does the stored queue.
     service::Orvant::_this()->OnScenarioGet(
-        EAdUnitType::_INTERSTITIAL, R"({"Q":[{"A":1,"R":[{"U":5,"A":3,"L":-1,"V":0,"S":3,"P":2}]}]})",
-        false);
+        EAdUnitType::_INTERSTITIAL,
+        R"({"Q":[{"A":1,"R":[{"U":5,"A":3,"L":-1,"V":0,"S":3,"P":2}]}]})", false);
     Frame();
     Failed(Inter());
     Failed(Inter());
