@@ -18,6 +18,7 @@
 #include "service/ui/LayoutBanner.h"
 #include "service/ui/LayoutBannerFon.h"
 #include "service/ui/LayoutInterstitial.h"
+#include "service/ui/LayoutRateApp.h"
 #include "service/ui/LayoutReward.h"
 #include "service/ui/Locales.h"
 
@@ -160,8 +161,10 @@ int Layouts::GetLanguage() {
 }
 
 bool Layouts::RateApp(DL_OnButtonResponce _onButtonResponce) {
-    StartSequence(IEAnswerLater(std::move(_onButtonResponce)), "IEAnswerLater");
-    return true;
+    LayoutRateApp::Create();
+    // No dialog: its template is missing (CreateLayout's error line).
+    ILayoutRateApp* dialog = LayoutRateApp::_this();
+    return dialog && dialog->Show(std::move(_onButtonResponce));
 }
 
 void Layouts::AppQuitTry(DL_OnButtonResponce _onButtonResponce) {
