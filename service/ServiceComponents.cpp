@@ -8,13 +8,20 @@
 #include "service/standin/StandinDizoRiz.h"
 #include "service/ui/ButtonFrameParentControl.h"
 #include "service/ui/ButtonSetting.h"
+#include "service/ui/ButtonSettingFrame.h"
+#include "service/ui/ButtonSettingSwitch.h"
+#include "service/ui/ButtonSettingsLanguage.h"
 #include "service/ui/ColliderForMainCameraGames.h"
 #include "service/ui/Fader.h"
 #include "service/ui/FrameParentControl.h"
+#include "service/ui/FramePlaceholder.h"
+#include "service/ui/FrameSettings.h"
+#include "service/ui/FrameSettingsLanguage.h"
 #include "service/ui/Frames.h"
 #include "service/ui/LayoutAppQuit.h"
 #include "service/ui/LayoutRateApp.h"
 #include "service/ui/LayoutSample.h"
+#include "service/ui/LayoutSettings.h"
 #include "service/ui/Layouts.h"
 
 namespace service {
@@ -39,6 +46,13 @@ void RegisterServiceComponents(eng::ComponentRegistry& registry) {
     registry.Register<ButtonSetting>("ButtonSetting");
     registry.Register<ButtonFrameParentControl>("ButtonFrameParentControl");
     registry.Register<FrameParentControl>("FrameParentControl");
+    registry.Register<ButtonSettingFrame>("ButtonSettingFrame");
+    registry.Register<ButtonSettingSwitch>("ButtonSettingSwitch");
+    registry.Register<ButtonSettingsLanguage>("ButtonSettingsLanguage");
+    registry.Register<FrameSettings>("FrameSettings");
+    registry.Register<FrameSettingsLanguage>("FrameSettingsLanguage");
+    registry.Register<FramePlaceholder>("FramePlaceholder");
+    registry.Register<LayoutSettings>("LayoutSettings");
 }
 
 }  // namespace service
