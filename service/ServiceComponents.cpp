@@ -13,6 +13,7 @@
 #include "service/ui/FrameParentControl.h"
 #include "service/ui/Frames.h"
 #include "service/ui/LayoutAppQuit.h"
+#include "service/ui/LayoutRateApp.h"
 #include "service/ui/LayoutSample.h"
 #include "service/ui/Layouts.h"
 
@@ -26,6 +27,7 @@ void RegisterServiceComponents(eng::ComponentRegistry& registry) {
     registry.Register<Frames>("Frames");
     registry.Register<LayoutSample>("LayoutSample");
     registry.Register<LayoutAppQuit>("LayoutAppQuit");
+    registry.Register<LayoutRateApp>("LayoutRateApp");
     registry.Register<ButtonAdUnits>("ButtonAdUnits");
     registry.Register<ZeloCenter>("ZeloCenter");
     registry.Register<ZeloPreloader>("ZeloPreloader");

@@ -53,7 +53,7 @@ void ThreadTimer::Stop() {
 eng::Sequence ThreadTimer::IETimer() {
     while (m_isRun) {
         co_await eng::WaitFrame{};
-        if (m_isAppPause || !m_isRun) continue;
+        if (m_isAppPause || m_isRateAppPause || !m_isRun) continue;
         m_timeSecOne += eng::Time::deltaTime();
         if (m_timeSecOne > 1.0f) {
             m_timeSecOne -= 1.0f;

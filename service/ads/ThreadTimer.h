@@ -23,6 +23,9 @@ public:
     void Init();
     void SetSessionPeriod(int period);
     void OnAppPause(bool paused) { m_isAppPause = paused; }
+    // The rate dialog's own pause, apart from the app's, so closing the
+    // dialog never releases a pause the app still holds.
+    void SetRateAppPause(bool paused) { m_isRateAppPause = paused; }
     // Adds `add` to the active seconds and answers the sum.
     int GetActiveTimeInSecond(int add);
     // Stops counting and every timed sequence on the sequence host.
@@ -30,6 +33,7 @@ public:
 
     bool _isRun() const { return m_isRun; }
     bool _isAppPause() const { return m_isAppPause; }
+    bool _isRateAppPause() const { return m_isRateAppPause; }
     int _sessionSendPeriod() const { return m_sessionSendPeriod; }
     int _sessionTime() const { return m_sessionTime; }
 
@@ -47,6 +51,7 @@ private:
     int m_sessionSendPeriod = kFirstSessionPeriod;
     bool m_isRun = true;
     bool m_isAppPause = false;
+    bool m_isRateAppPause = false;
 };
 
 }  // namespace service

@@ -14,6 +14,7 @@
 #include "service/ui/ColliderForMainCameraGames.h"
 #include "service/ui/Fader.h"
 #include "service/ui/LayoutAppQuit.h"
+#include "service/ui/LayoutRateApp.h"
 #include "service/ui/Locales.h"
 
 #include <algorithm>
@@ -141,8 +142,10 @@ int Layouts::GetLanguage() {
 }
 
 bool Layouts::RateApp(DL_OnButtonResponce _onButtonResponce) {
-    StartSequence(IEAnswerLater(std::move(_onButtonResponce)), "IEAnswerLater");
-    return true;
+    LayoutRateApp::Create();
+    // No dialog: its template is missing (CreateLayout's error line).
+    ILayoutRateApp* dialog = LayoutRateApp::_this();
+    return dialog && dialog->Show(std::move(_onButtonResponce));
 }
 
 void Layouts::AppQuitTry(DL_OnButtonResponce _onButtonResponce) {

@@ -200,11 +200,9 @@ TEST(Layouts, TheCenterFindsTheServiceScreensOnItsChildren) {
     EXPECT_EQ(ui.layouts->views().size(), 1u);
     EXPECT_EQ(screens->GetLanguage(), 10);
 
-    std::vector<service::EButtonResponse> answers;
-    EXPECT_TRUE(screens->RateApp([&](service::EButtonResponse r) { answers.push_back(r); }));
-    EXPECT_TRUE(answers.empty());
-    ui.e.Step();
-    EXPECT_EQ(answers, (std::vector<service::EButtonResponse>{service::EButtonResponse::_LAITER}));
+    // The rate dialog opens once; a second request while it is open is refused.
+    EXPECT_TRUE(screens->RateApp(nullptr));
+    EXPECT_FALSE(screens->RateApp(nullptr));
 }
 
 }  // namespace

@@ -58,4 +58,27 @@ struct ServiceUI {
     service::ColliderForMainCameraGames* blockers = nullptr;
 };
 
+// The service UI over a copy of the assets that lacks one resource file
+// (a path below resources/).
+struct ServiceUIWithout {
+    explicit ServiceUIWithout(const std::filesystem::path& resource)
+        : e(testing_support::TestEngineDef{CopyWithout(assets, resource)}) {
+        service::RegisterServiceComponents(e->registry());
+        center = e->CreateObject("ZeloCenter");
+        layouts = service::Layouts::CreateOn(*center);
+    }
+    static std::filesystem::path CopyWithout(const testing_support::TempDir& dir,
+                                             const std::filesystem::path& resource) {
+        std::filesystem::copy(TG_TEST_ASSETS_DIR, dir.path(),
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::remove(dir.path() / "resources" / resource);
+        return dir.path();
+    }
+
+    testing_support::TempDir assets;
+    testing_support::TestEngine e;
+    eng::GameObject* center = nullptr;
+    service::Layouts* layouts = nullptr;
+};
+
 }  // namespace service_ui_test
