@@ -152,8 +152,8 @@ void Engine::Step(Clock::Ticks frameTicks) {
     for (EngineSystem* s : systems_)
         s->OnFrameEnd();
     // Whatever the game wrote this frame is on disk before the next one (a
-    // failing disk is retried at growing intervals instead; a second save
-    // within a tenth of a real second waits for its end).
+    // failing disk is retried at growing intervals instead; a headless run
+    // spaces its saves in real time, see Prefs::SetMinSaveSpacing).
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     prefs_.SaveIfDue(clock_.Time(), wall);

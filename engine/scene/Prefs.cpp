@@ -343,7 +343,7 @@ bool Prefs::SaveIfDue(double now, double wallNow) {
     if (!dirty_) return true;
     if (unreadable_) return false;
     if (failedSaves_ > 0 && now < nextTry_) return false;
-    if (lastSaveWall_ && wallNow - *lastSaveWall_ < kMinSaveSpacing) return false;
+    if (lastSaveWall_ && wallNow - *lastSaveWall_ < minSaveSpacing_) return false;
     if (Save()) {
         lastSaveWall_ = wallNow;
         return true;

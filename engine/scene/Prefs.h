@@ -37,8 +37,8 @@ public:
     // First retry of a failed save, and the longest wait between retries.
     static constexpr double kFirstRetrySeconds = 1.0;
     static constexpr double kMaxRetrySeconds = 60.0;
-    // Real time between two end-of-frame saves, at least.
-    static constexpr double kMinSaveSpacing = 0.1;
+    // The save spacing of headless runs.
+    static constexpr double kHeadlessSaveSpacing = 0.1;
 
     Prefs() = default;  // in memory only
     explicit Prefs(std::filesystem::path dir);
@@ -50,11 +50,14 @@ public:
     bool SaveIfDirty() { return dirty_ ? Save() : true; }
     // The end-of-frame save: like SaveIfDirty, but after a failed save it
     // waits for the retry time (`now`: game seconds), and after a save that
-    // went through it waits kMinSaveSpacing seconds of real time (`wallNow`,
-    // any steady clock). A child's changes come seconds apart and each is on
-    // disk at once; a run at hundreds of times real time does not wait on
-    // the disk for every coin. Answers false while something stays unsaved.
+    // went through it waits the save spacing in real time (`wallNow`, any
+    // steady clock). Answers false while something stays unsaved.
     bool SaveIfDue(double now, double wallNow);
+    // Real seconds between two end-of-frame saves, at least; 0 (the
+    // default) saves in every frame that wrote. Headless runs, which step
+    // frames at hundreds of times real time, set kHeadlessSaveSpacing so
+    // they do not wait on the disk for every coin.
+    void SetMinSaveSpacing(double seconds) { minSaveSpacing_ = seconds; }
     bool dirty() const { return dirty_; }
     // The file exists but could not be read at load: this run never writes it.
     bool unreadable() const { return unreadable_; }
@@ -97,6 +100,7 @@ private:
     double nextTry_ = 0;
     // Real time of the last end-of-frame save that went through.
     std::optional<double> lastSaveWall_;
+    double minSaveSpacing_ = 0;
 };
 
 }  // namespace eng

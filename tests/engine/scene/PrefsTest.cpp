@@ -285,11 +285,14 @@ TEST(Prefs, TheEngineSavesAtTheEndOfAFrameThatWrote) {
     EXPECT_EQ(p.GetInt("Coint"), 4);
 }
 
-// Saves at the end of frames come at least a tenth of a real second apart:
-// a change inside that wait is saved at its end, and nothing is lost.
-TEST(Prefs, EndOfFrameSavesKeepATenthOfARealSecondApart) {
+// With a save spacing (headless runs), end-of-frame saves keep that much
+// real time apart: a change inside the wait is saved at its end, and nothing
+// is lost.
+TEST(Prefs, EndOfFrameSavesKeepTheirSpacingInRealTime) {
     TempDir dir;
     eng::Prefs prefs(dir.path());
+    constexpr double kSpacing = eng::Prefs::kHeadlessSaveSpacing;
+    prefs.SetMinSaveSpacing(kSpacing);
     const auto onDisk = [&] {
         eng::Prefs disk(dir.path());
         disk.Load();
@@ -300,11 +303,11 @@ TEST(Prefs, EndOfFrameSavesKeepATenthOfARealSecondApart) {
     EXPECT_EQ(onDisk(), 1);
     EXPECT_TRUE(prefs.SaveIfDue(1, 50.01));  // nothing to save
     prefs.SetInt("Coint", 2);
-    const double justBefore = 50 + eng::Prefs::kMinSaveSpacing - 1e-6;
+    const double justBefore = 50 + kSpacing - 1e-6;
     EXPECT_FALSE(prefs.SaveIfDue(2, justBefore));
     EXPECT_TRUE(prefs.dirty());
     EXPECT_EQ(onDisk(), 1);
-    EXPECT_TRUE(prefs.SaveIfDue(3, 50 + eng::Prefs::kMinSaveSpacing));
+    EXPECT_TRUE(prefs.SaveIfDue(3, 50 + kSpacing));
     EXPECT_EQ(onDisk(), 2);
     // Past the wait a change is saved in its own frame again.
     prefs.SetInt("Coint", 3);
