@@ -8,13 +8,24 @@
 #include "service/standin/StandinDizoRiz.h"
 #include "service/ui/ButtonFrameParentControl.h"
 #include "service/ui/ButtonSetting.h"
+#include "service/ui/ButtonSettingFrame.h"
+#include "service/ui/ButtonSettingSwitch.h"
+#include "service/ui/ButtonSettingsLanguage.h"
 #include "service/ui/ColliderForMainCameraGames.h"
 #include "service/ui/Fader.h"
 #include "service/ui/FrameParentControl.h"
+#include "service/ui/FramePlaceholder.h"
+#include "service/ui/FrameSettings.h"
+#include "service/ui/FrameSettingsLanguage.h"
 #include "service/ui/Frames.h"
 #include "service/ui/LayoutAppQuit.h"
+#include "service/ui/LayoutBanner.h"
+#include "service/ui/LayoutBannerFon.h"
+#include "service/ui/LayoutInterstitial.h"
 #include "service/ui/LayoutRateApp.h"
+#include "service/ui/LayoutReward.h"
 #include "service/ui/LayoutSample.h"
+#include "service/ui/LayoutSettings.h"
 #include "service/ui/Layouts.h"
 
 namespace service {
@@ -27,6 +38,10 @@ void RegisterServiceComponents(eng::ComponentRegistry& registry) {
     registry.Register<Frames>("Frames");
     registry.Register<LayoutSample>("LayoutSample");
     registry.Register<LayoutAppQuit>("LayoutAppQuit");
+    registry.Register<LayoutBanner>("LayoutBanner");
+    registry.Register<LayoutBannerFon>("LayoutBannerFon");
+    registry.Register<LayoutInterstitial>("LayoutInterstitial");
+    registry.Register<LayoutReward>("LayoutReward");
     registry.Register<LayoutRateApp>("LayoutRateApp");
     registry.Register<ButtonAdUnits>("ButtonAdUnits");
     registry.Register<ZeloCenter>("ZeloCenter");
@@ -39,6 +54,13 @@ void RegisterServiceComponents(eng::ComponentRegistry& registry) {
     registry.Register<ButtonSetting>("ButtonSetting");
     registry.Register<ButtonFrameParentControl>("ButtonFrameParentControl");
     registry.Register<FrameParentControl>("FrameParentControl");
+    registry.Register<ButtonSettingFrame>("ButtonSettingFrame");
+    registry.Register<ButtonSettingSwitch>("ButtonSettingSwitch");
+    registry.Register<ButtonSettingsLanguage>("ButtonSettingsLanguage");
+    registry.Register<FrameSettings>("FrameSettings");
+    registry.Register<FrameSettingsLanguage>("FrameSettingsLanguage");
+    registry.Register<FramePlaceholder>("FramePlaceholder");
+    registry.Register<LayoutSettings>("LayoutSettings");
 }
 
 }  // namespace service

@@ -22,11 +22,11 @@ struct ServiceUI {
         int height = 720;
         std::optional<int> orientation;  // what the platform reports at start
         std::filesystem::path dataDir;   // empty: preferences in memory
+        std::filesystem::path assetsDir = TG_TEST_ASSETS_DIR;
     };
 
     explicit ServiceUI(Def def)
-        : e(testing_support::TestEngineDef{TG_TEST_ASSETS_DIR, def.dataDir, def.width,
-                                           def.height}) {
+        : e(testing_support::TestEngineDef{def.assetsDir, def.dataDir, def.width, def.height}) {
         service::RegisterServiceComponents(e->registry());
         if (def.orientation) e->screen().orientation = *def.orientation;
         center = e->CreateObject("ZeloCenter");
