@@ -10,11 +10,18 @@
 #include "service/ui/ButtonSetting.h"
 #include "service/ui/ColliderForMainCameraGames.h"
 #include "service/ui/Fader.h"
+#include "service/ui/FrameLegal.h"
+#include "service/ui/FrameLegalDetails.h"
 #include "service/ui/FrameParentControl.h"
+#include "service/ui/FrameProfile.h"
+#include "service/ui/FrameSuport.h"
 #include "service/ui/Frames.h"
 #include "service/ui/LayoutAppQuit.h"
 #include "service/ui/LayoutSample.h"
 #include "service/ui/Layouts.h"
+#include "service/ui/Scroll.h"
+#include "service/ui/UIButton.h"
+#include "service/ui/UIZelo.h"
 
 namespace service {
 
@@ -37,6 +44,13 @@ void RegisterServiceComponents(eng::ComponentRegistry& registry) {
     registry.Register<ButtonSetting>("ButtonSetting");
     registry.Register<ButtonFrameParentControl>("ButtonFrameParentControl");
     registry.Register<FrameParentControl>("FrameParentControl");
+    registry.Register<FrameLegal>("FrameLegal");
+    registry.Register<FrameLegalDetails>("FrameLegalDetails");
+    registry.Register<Scroll>("Scroll");
+    registry.Register<FrameProfile>("FrameProfile");
+    registry.Register<FrameSuport>("FrameSuport");
+    registry.Register<UIZelo>("UIZelo");
+    registry.Register<UIButton>("UIButton");
 }
 
 }  // namespace service

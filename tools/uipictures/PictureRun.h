@@ -23,7 +23,8 @@ class PictureRun : public eng::EngineSystem {
 public:
     PictureRun(eng::Engine& engine, std::filesystem::path out, bool allLanguages);
 
-    void OnFrameEnd() override;
+    // Steps run as a frame begins, so a shot asked for is of that frame.
+    void OnFrameBegin() override;
     bool done() const { return done_; }
     // Every check passed (false until the run is done).
     bool passed() const { return done_ && failures_.empty(); }
@@ -40,6 +41,10 @@ private:
     void BuildScript(bool allLanguages);
     void TapGameArrow();
     void TapClose();
+    // Taps a service object's centre through the service camera.
+    void TapService(const eng::Vec3& world);
+    // The legal list, each text at its top and the terms at their end.
+    void LegalFrames(const std::string& orientation);
     int CarShown() const;
 
     eng::Engine& engine_;
