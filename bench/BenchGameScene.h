@@ -3,15 +3,19 @@
 #include "engine/core/GameObject.h"
 #include "game/GameComponents.h"
 #include "game/core/C_GameMananger.h"
+#include "game/core/C_UI.h"
 #include "game/repair/base/C_Instrument.h"
 #include "game/repair/base/E_Instrument.h"
 #include "game/repair/toolbar/C_InstrumentController.h"
+#include "game/road/C_Fuel.h"
+#include "game/road/C_Physics.h"
 #include "service/ServiceComponents.h"
 #include "service/core/ZeloCenter.h"
 #include "service/net/NetSettings.h"
 #include "support/TestEngine.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
 
 namespace bench_support {
@@ -66,6 +70,22 @@ private:
         testing_support::TestEngineDef def;
         def.assetsDir = TG_BENCH_ASSETS_DIR;
         return def;
+    }
+};
+
+// The game scene on the road, the car cruising on its rig, the fuel never
+// running out.
+struct OnTheRoad : BenchGameScene {
+    OnTheRoad() {
+        game::C_UI::mc_this->f_Clik(game::E_Button::start);
+        for (int i = 0; i < 600 && !Cruising(); ++i)
+            e->Step(eng::Clock::kFixedStep);
+        if (!Cruising()) throw std::runtime_error("the road trip never started");
+        game::C_Fuel::mc_this->m_fuelRnd = 0;
+    }
+    static bool Cruising() {
+        const game::C_Physics* rig = game::C_Physics::f_GetUsed();
+        return rig && rig->f_IsBuilt() && rig->m_speed <= game::C_Physics::kCruiseSpeed;
     }
 };
 

@@ -1,37 +1,16 @@
 #include "BenchGameScene.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics2D.h"
-#include "game/core/C_UI.h"
-#include "game/road/C_Fuel.h"
-#include "game/road/C_MG_Road.h"
-#include "game/road/C_Physics.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <map>
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
-using bench_support::BenchGameScene;
-
-// The game scene on the road, the car cruising on its rig, the fuel never
-// running out.
-struct OnTheRoad : BenchGameScene {
-    OnTheRoad() {
-        game::C_UI::mc_this->f_Clik(game::E_Button::start);
-        for (int i = 0; i < 600 && !Cruising(); ++i)
-            e->Step(eng::Clock::kFixedStep);
-        if (!Cruising()) throw std::runtime_error("the road trip never started");
-        game::C_Fuel::mc_this->m_fuelRnd = 0;
-    }
-    static bool Cruising() {
-        const game::C_Physics* rig = game::C_Physics::f_GetUsed();
-        return rig && rig->f_IsBuilt() && rig->m_speed <= game::C_Physics::kCruiseSpeed;
-    }
-};
+using bench_support::OnTheRoad;
 
 // A plain Box2D world holding a copy of every body, fixture and wheel joint
 // of the engine's world as it is now: the same rig, ground and pick-ups.

@@ -22,16 +22,4 @@ void BM_StartToFirstDrawnMenuFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstDrawnMenuFrame)->Unit(benchmark::kMillisecond);
 
-// A drawn frame of the menu, once its textures are up.
-void BM_DrawMenuFrame(benchmark::State& state) {
-    BenchGameScene g;
-    eng::OffscreenTarget target(1280, 720);
-    eng::RenderSystem render(*g.e, target.renderer());
-    render.Draw();
-    for (auto _ : state)
-        render.Draw();
-    state.counters["quads"] = render.stats().quads;
-}
-BENCHMARK(BM_DrawMenuFrame)->Unit(benchmark::kMillisecond);
-
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace eng {
 
@@ -25,7 +26,8 @@ constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 }  // namespace
 
 RenderSystem::RenderSystem(Engine& engine, SDL_Renderer* renderer)
-    : engine_(engine), renderer_(renderer) {
+    : engine_(engine), renderer_(nullptr) {
+    SetRenderer(renderer);
     engine_.AddSystem(this);
     xy_.reserve(4096);
     uv_.reserve(4096);
@@ -39,10 +41,24 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::SetRenderer(SDL_Renderer* renderer) {
+    FreeScaled();
     for (auto& [id, g] : gpu_)
         SDL_DestroyTexture(g.texture);
     gpu_.clear();
     renderer_ = renderer;
+    software_ = false;
+    SDL_RendererInfo info;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+        software_ =
+            (info.flags & SDL_RENDERER_SOFTWARE) && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    }
+}
+
+void RenderSystem::FreeScaled() {
+    for (ScaledCopy& c : scaled_)
+        SDL_DestroyTexture(c.texture);
+    scaled_.clear();
+    scaledBytes_ = 0;
 }
 
 void RenderSystem::OnRender() {
@@ -85,6 +101,14 @@ void RenderSystem::Draw() {
     for (Camera* c : cameras_)
         DrawCamera(*c);
     Evict();
+    // A copy not drawn in this frame or the one before goes: sizes that
+    // change every frame (a pulsing button) do not pile up.
+    std::erase_if(scaled_, [&](const ScaledCopy& c) {
+        if (c.lastDraw >= drawn_ - 1) return false;
+        SDL_DestroyTexture(c.texture);
+        scaledBytes_ -= static_cast<size_t>(c.w) * c.h * 4;
+        return true;
+    });
 }
 
 void RenderSystem::DrawCamera(Camera& camera) {
@@ -202,10 +226,10 @@ void RenderSystem::SetClip(const ClipRect& clip) {
     }
 }
 
-SDL_Texture* RenderSystem::Upload(const Texture& texture) {
+RenderSystem::GpuTexture* RenderSystem::Upload(const Texture& texture) {
     GpuTexture& g = gpu_[texture.id()];
     g.lastUsed = engine_.clock().FrameCount();
-    if (g.texture && g.version == texture.version()) return g.texture;
+    if (g.texture && g.version == texture.version()) return &g;
     if (!g.texture) {
         g.texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC,
                                       texture.width(), texture.height());
@@ -221,23 +245,26 @@ SDL_Texture* RenderSystem::Upload(const Texture& texture) {
     SDL_SetTextureScaleMode(g.texture, texture.filter() == FilterMode::Point ? SDL_ScaleModeNearest
                                                                              : SDL_ScaleModeLinear);
     const int pitch = texture.width() * 4;
-    staging_.resize(texture.pixels().size());
-    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32,
-                      texture.pixels().data(), pitch, kTextureFormat, staging_.data(), pitch);
+    const std::span<const std::uint8_t> rgba = texture.pixels();
+    g.opaque = true;
+    for (size_t i = 3; i < rgba.size() && g.opaque; i += 4)
+        g.opaque = rgba[i] == 255;
+    staging_.resize(rgba.size());
+    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, rgba.data(), pitch,
+                      kTextureFormat, staging_.data(), pitch);
     SDL_UpdateTexture(g.texture, nullptr, staging_.data(), pitch);
     // Art that never changes is held once, by the renderer; its file is
     // decoded again should the upload be evicted.
     texture.ReleasePixels();
     g.version = texture.version();
     ++stats_.uploads;
-    return g.texture;
+    return &g;
 }
 
 void RenderSystem::Add(const Quad& quad) {
-    SDL_Texture* tex = quad.texture ? Upload(*quad.texture) : nullptr;
-    if (quad.texture && !tex) return;
-    if (tex != batchTexture_ && !indices_.empty()) Flush();
-    batchTexture_ = tex;
+    const GpuTexture* g = quad.texture ? Upload(*quad.texture) : nullptr;
+    if (quad.texture && !g) return;
+    SDL_Texture* tex = g ? g->texture : nullptr;
     ++stats_.quads;
     // Corners snap to whole pixels: neighbouring quads (the parts of a
     // nine-slice) then share their edges exactly, with no seam between them.
@@ -258,12 +285,24 @@ void RenderSystem::Add(const Quad& quad) {
                          : Rect{0, 0, halfW_ * 2, halfH_ * 2};
     const bool inside = std::all_of(xy.begin(), xy.end(), [&](Vec2 p) { return area.Contains(p); });
     if (upright || inside) {
+        // An upright quad that is not mirrored is copied as a rectangle.
+        const bool plain = upright && xy[3].x < xy[1].x && xy[3].y < xy[1].y &&
+                           quad.uv[3].x < quad.uv[1].x && quad.uv[3].y < quad.uv[1].y;
+        std::array<Vec2, 4> uv = quad.uv;
+        if (plain && tex) {
+            if (SDL_Texture* scaled = Scaled(*quad.texture, tex, xy, quad.uv)) {
+                tex = scaled;
+                uv = {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}};
+            }
+        }
+        // Opaque texels at full alpha come out the same copied as blended.
+        Batch(tex, !(plain && g && g->opaque && quad.color.a == 255));
         const int base = static_cast<int>(colors_.size());
         for (int i = 0; i < 4; ++i) {
             xy_.push_back(xy[i].x);
             xy_.push_back(xy[i].y);
-            uv_.push_back(quad.uv[i].x);
-            uv_.push_back(quad.uv[i].y);
+            uv_.push_back(uv[i].x);
+            uv_.push_back(uv[i].y);
             colors_.push_back(quad.color);
         }
         // Top-left first: the software renderer then sees an upright quad as a
@@ -272,6 +311,7 @@ void RenderSystem::Add(const Quad& quad) {
             indices_.push_back(base + i);
         return;
     }
+    Batch(tex, true);
     // Sutherland-Hodgman against the four sides; uv follow linearly.
     std::vector<Vec2>* inXY = &clipXY_[0];
     std::vector<Vec2>* inUV = &clipUV_[0];
@@ -317,6 +357,61 @@ void RenderSystem::Add(const Quad& quad) {
     }
 }
 
+SDL_Texture* RenderSystem::Scaled(const Texture& texture, SDL_Texture* source,
+                                  const std::array<Vec2, 4>& xy, const std::array<Vec2, 4>& uv) {
+    if (!software_ || texture.filter() != FilterMode::Bilinear) return nullptr;
+    // The texel rectangle the software renderer cuts from these uv.
+    const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
+    const int sx = static_cast<int>(uv[3].x * tw), sy = static_cast<int>(uv[3].y * th);
+    const int sw = static_cast<int>(uv[1].x * tw - sx), sh = static_cast<int>(uv[1].y * th - sy);
+    const int x = static_cast<int>(xy[3].x), y = static_cast<int>(xy[3].y);
+    const int w = static_cast<int>(xy[1].x) - x, h = static_cast<int>(xy[1].y) - y;
+    if (sw <= 0 || sh <= 0 || (sw == w && sh == h)) return nullptr;
+    // The renderer scales the whole rectangle and copies what is on the
+    // target, as drawing the copy does, except for a rectangle on the target
+    // cut by a clip window: that one it scales only in part.
+    const int W = static_cast<int>(halfW_ * 2), H = static_cast<int>(halfH_ * 2);
+    const bool onTarget = x >= 0 && y >= 0 && x + w <= W && y + h <= H;
+    const bool inClip =
+        x >= clip_.x && y >= clip_.y && x + w <= clip_.x + clip_.w && y + h <= clip_.y + clip_.h;
+    if (clip_.on && onTarget && !inClip) return nullptr;
+    for (ScaledCopy& c : scaled_) {
+        if (c.id == texture.id() && c.version == texture.version() && c.sx == sx && c.sy == sy &&
+            c.sw == sw && c.sh == sh && c.w == w && c.h == h) {
+            c.lastDraw = drawn_;
+            return c.texture;
+        }
+    }
+    const size_t bytes = static_cast<size_t>(w) * h * 4;
+    if (scaledBytes_ + bytes > scaledBudget_) return nullptr;
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
+    // Scaled as the renderer scales a quad it draws: the plain copy, no
+    // tint, no blending; tint and blending apply when the copy is drawn.
+    Flush();
+    const SDL_Rect from{sx, sy, sw, sh};
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    const bool made = SDL_RenderCopy(renderer_, source, &from, nullptr) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (!made) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    scaled_.push_back({texture.id(), texture.version(), sx, sy, sw, sh, w, h, copy, drawn_});
+    scaledBytes_ += bytes;
+    return copy;
+}
+
+void RenderSystem::Batch(SDL_Texture* texture, bool blend) {
+    if ((texture != batchTexture_ || blend != batchBlend_) && !indices_.empty()) Flush();
+    batchTexture_ = texture;
+    batchBlend_ = blend;
+}
+
 void RenderSystem::AddFan(const Vec2* xy, const Vec2* uv, int count, Color32 color) {
     const int base = static_cast<int>(colors_.size());
     for (int i = 0; i < count; ++i) {
@@ -336,6 +431,10 @@ void RenderSystem::AddFan(const Vec2* xy, const Vec2* uv, int count, Color32 col
 void RenderSystem::Flush() {
     if (indices_.empty()) return;
     ++stats_.batches;
+    if (batchTexture_) {
+        SDL_SetTextureBlendMode(batchTexture_,
+                                batchBlend_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    }
     SDL_RenderGeometryRaw(renderer_, batchTexture_, xy_.data(), 2 * sizeof(float),
                           reinterpret_cast<const SDL_Color*>(colors_.data()), sizeof(SDL_Color),
                           uv_.data(), 2 * sizeof(float), static_cast<int>(colors_.size()),

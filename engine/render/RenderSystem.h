@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -64,6 +65,14 @@ public:
     // Frames of the game (drawn or not) a texture may go undrawn before its
     // upload is freed.
     static constexpr int kEvictFrames = 300;
+    // The most memory the software renderer's scaled copies hold; past it a
+    // quad is scaled as it is drawn.
+    static constexpr size_t kScaledCopyBytes = size_t{48} << 20;
+    // 0 scales every quad as it is drawn (tests compare the two ways).
+    void SetScaledCopyBudget(size_t bytes) { scaledBudget_ = bytes; }
+    // Scaled copies held now, and their bytes.
+    int scaledCopies() const { return static_cast<int>(scaled_.size()); }
+    size_t scaledCopyBytes() const { return scaledBytes_; }
 
 private:
     // Covers what a camera shows above and below its content (see Camera).
@@ -77,6 +86,17 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         std::int64_t lastUsed = 0;
+        bool opaque = false;  // every pixel's alpha is 255
+    };
+    // A texture's rectangle scaled to the size it is drawn at, once, for
+    // the software renderer, which otherwise rescales it in every frame.
+    struct ScaledCopy {
+        std::uint32_t id = 0;
+        std::uint64_t version = 0;
+        int sx = 0, sy = 0, sw = 0, sh = 0;  // source rectangle, texels
+        int w = 0, h = 0;                    // drawn size, pixels
+        SDL_Texture* texture = nullptr;
+        std::int64_t lastDraw = 0;
     };
     struct ClipRect {
         int x = 0, y = 0, w = 0, h = 0;
@@ -92,13 +112,23 @@ private:
     // Appends a convex polygon (pixel corners and their uv) as a triangle fan.
     void AddFan(const Vec2* xy, const Vec2* uv, int count, Color32 color);
     float pixelsPerUnit() const override { return ppu_; }
-    SDL_Texture* Upload(const Texture& texture);
+    // Null (logged) when the renderer cannot take it.
+    GpuTexture* Upload(const Texture& texture);
+    // The scaled copy standing in for an upright, unmirrored quad from
+    // `xy[3]` (top left) to `xy[1]`, or null where the quad is drawn as it is.
+    SDL_Texture* Scaled(const Texture& texture, SDL_Texture* source, const std::array<Vec2, 4>& xy,
+                        const std::array<Vec2, 4>& uv);
+    // Starts a new batch unless texture and blending stay the same.
+    void Batch(SDL_Texture* texture, bool blend);
     void SetClip(const ClipRect& clip);
     void Flush();
     void Evict();
+    void FreeScaled();
 
     Engine& engine_;
     SDL_Renderer* renderer_;
+    // A software renderer that can draw into textures: scaled copies pay.
+    bool software_ = false;
     Stats stats_;
     std::unordered_map<std::uint32_t, GpuTexture> gpu_;
     std::int64_t drawn_ = 0;
@@ -111,6 +141,7 @@ private:
     float halfW_ = 0, halfH_ = 0;
     // The batch being built.
     SDL_Texture* batchTexture_ = nullptr;
+    bool batchBlend_ = true;
     ClipRect clip_;
     std::vector<float> xy_;
     std::vector<Color32> colors_;
@@ -122,6 +153,9 @@ private:
     std::vector<ClipRect> bands_;
     std::vector<Vec2> clipXY_[2], clipUV_[2];  // a turned quad cut to the target
     std::vector<std::uint8_t> staging_;        // texture pixels converted for upload
+    std::vector<ScaledCopy> scaled_;
+    size_t scaledBytes_ = 0;
+    size_t scaledBudget_ = kScaledCopyBytes;
 };
 
 }  // namespace eng

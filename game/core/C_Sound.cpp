@@ -58,6 +58,7 @@ void C_Sound::OnCreate() {
 
 void C_Sound::f_Init() {
     if (!mc_this) mc_this = this;
+    if (mc_this == this) service::IZeloAudioController::SetThis(this);
     UpdateChange();
     f_AddClip();
 }
@@ -65,6 +66,8 @@ void C_Sound::f_Init() {
 void C_Sound::OnRemove() {
     if (mc_this != this) return;
     mc_this = nullptr;
+    if (service::IZeloAudioController::_this() == this)
+        service::IZeloAudioController::SetThis(nullptr);
     m_isMusic = true;
     m_isSound = true;
 }

@@ -3,6 +3,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "service/ads/AdUnitLoader.h"
+#include "service/ads/IScenarioAdUnit.h"
 #include "service/core/ServiceLifetime.h"
 #include "service/net/NetRequest.h"
 
@@ -53,19 +55,33 @@ void ThreadTimer::Stop() {
 eng::Sequence ThreadTimer::IETimer() {
     while (m_isRun) {
         co_await eng::WaitFrame{};
-        if (m_isAppPause || !m_isRun) continue;
+        if (m_isAppPause || m_isRateAppPause || !m_isRun) continue;
         m_timeSecOne += eng::Time::deltaTime();
         if (m_timeSecOne > 1.0f) {
             m_timeSecOne -= 1.0f;
-            ++m_activeTimeSecond;
-            if (m_activeTimeSecond - m_sessionTime >= m_sessionSendPeriod) {
-                m_sessionTime += m_sessionSendPeriod;
-                if (INetRequest* net = NetRequest::_this()) net->SendSessionTime(m_sessionTime);
-            }
-            // The banner's show time is counted here too once the banner
-            // scenario exists.
+            OnSecond();
         }
     }
+}
+
+void ThreadTimer::OnSecond() {
+    ++m_activeTimeSecond;
+    if (m_activeTimeSecond - m_sessionTime >= m_sessionSendPeriod) {
+        m_sessionTime += m_sessionSendPeriod;
+        if (INetRequest* net = NetRequest::_this()) net->SendSessionTime(m_sessionTime);
+    }
+    if (!mc_adUnitLoader) return;
+    IScenarioAdUnit* banner = mc_adUnitLoader->_scenario();
+    if (!banner || !banner->_isShowing()) return;
+    --mc_adUnitLoader->m_showTime;
+    if (mc_adUnitLoader->m_showTime <= 0) {
+        mc_adUnitLoader->m_showTime = -1;
+        banner->OnTimerFinish();
+    }
+}
+
+void ThreadTimer::BannerFinishTimer() {
+    if (mc_adUnitLoader) mc_adUnitLoader->m_showTime = 0;
 }
 
 }  // namespace service

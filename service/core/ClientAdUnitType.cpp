@@ -66,6 +66,14 @@ void ClientAdUnitType::Load(const std::string& _adUnitId, int _adUnitPrice) {
     });
 }
 
+void ClientAdUnitType::Load(EAdNetworkType::E, const RuleCrossData*, int) {
+    m_relay.Post([this] {
+        if (mi_adUnit)
+            mi_adUnit->OnFailedToLoad(EAdUnitLoadFailed::_ERROR_CODE_INVALID_REQUEST,
+                                      "a plugin unit loads by ad unit id");
+    });
+}
+
 void ClientAdUnitType::Show() {
     if (m_unit) return m_unit->Show();
     m_relay.Post([this] {

@@ -2,6 +2,7 @@
 
 #include "service/ads/EAdNetworkType.h"
 #include "service/ads/EGravity.h"
+#include "service/ads/IClientAdUnit.h"
 #include "service/ads/IOnClientAdUnit.h"
 #include "service/core/IPluginAdUnit.h"
 #include "service/core/MainThreadRelay.h"
@@ -16,7 +17,7 @@ namespace service {
 // the unit answers. Every answer is re-posted to the main thread before it
 // reaches the ad unit. When the plugin has no unit for the network, every
 // Load (and Show) is answered with a failure, so the caller never waits.
-class ClientAdUnitType final : public IOnClientAdUnit {
+class ClientAdUnitType final : public IOnClientAdUnit, public IClientAdUnit {
 public:
     // `adUnit` hears the answers on the main thread.
     explicit ClientAdUnitType(IOnClientAdUnit* adUnit);
@@ -30,11 +31,15 @@ public:
     bool CreateReward(EAdNetworkType::E network);
     bool created() const { return static_cast<bool>(m_unit); }
 
-    void SetGravity(EGravity gravity);
-    void Load(const std::string& _adUnitId, int _adUnitPrice);
-    void Show();
-    void Hide();
-    void Destroy();
+    void SetGravity(EGravity gravity) override;
+    void Load(const std::string& _adUnitId, int _adUnitPrice) override;
+    // The own networks' form: a plugin unit loads by id; answered as a
+    // failed load.
+    void Load(EAdNetworkType::E _eAdNetworkType, const RuleCrossData* _ruleCrossData,
+              int _ruleId) override;
+    void Show() override;
+    void Hide() override;
+    void Destroy() override;
 
     // IOnClientAdUnit, from the plugin's thread.
     void OnLoaded() override;

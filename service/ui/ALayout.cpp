@@ -6,13 +6,11 @@
 
 namespace service {
 
-namespace {
-void SetLayerDeep(eng::GameObject& object, int layer) {
+void ALayout::SetLayerDeep(eng::GameObject& object, int layer) {
     object.SetLayer(layer);
     for (eng::Transform* child : object.transform().children())
         SetLayerDeep(child->gameObject(), layer);
 }
-}  // namespace
 
 void ALayout::Show() {
     gameObject().SetActive(true);

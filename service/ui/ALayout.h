@@ -30,6 +30,9 @@ public:
         return nullptr;
     }
 
+    // Puts an object and everything under it on one layer.
+    static void SetLayerDeep(eng::GameObject& object, int layer);
+
 private:
     static eng::GameObject* Instantiate(const std::string& pathFull, float positionZ,
                                         eng::Transform* parent);

@@ -23,17 +23,6 @@ constexpr float kPanelAspect = 1.666667f;
 constexpr float kQuestionShare = 0.8f;
 constexpr float kQuestionFitShare = 0.66f;
 
-std::vector<std::string_view> Split(std::string_view s, char at) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t end = s.find(at, start);
-        parts.push_back(s.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
-    }
-}
-
 // The whole line's width in world units at the text's font size.
 float LineWidth(eng::TextMesh& text) {
     int advance = 0;
@@ -62,51 +51,15 @@ constexpr float kPortraitPanelHeight = 0.48f;
 constexpr float kLandscapePanelShare = 0.6f;  // of the screen's height
 }  // namespace
 
-const QuitTexts& QuitTextTable::For(int languageID) const {
-    const auto it = byLanguage.find(languageID);
-    return it == byLanguage.end() ? fallback : it->second;
-}
-
 std::optional<QuitTextTable> ParseQuitTexts(std::string_view text) {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    QuitTextTable table;
-    bool haveFallback = false;
-    int lineNo = 0;
-    for (std::string_view line : Split(text, '\n')) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty() || line.front() == '#') continue;
-        const std::vector<std::string_view> c = Split(line, '\t');
-        if (c.size() != 5) {
-            eng::Log::Error("LayoutAppQuit: texts: ERROR : line " + std::to_string(lineNo) +
-                            " has " + std::to_string(c.size()) + " columns, not 5");
-            continue;
-        }
-        QuitTexts t{std::string(c[1]), std::string(c[2]), std::string(c[3]), std::string(c[4])};
-        if (c[0] == "*") {
-            if (!haveFallback) table.fallback = std::move(t);
-            haveFallback = true;
-            continue;
-        }
-        int id = -1;
-        const std::string idText(c[0]);
-        size_t used = 0;
-        try {
-            id = std::stoi(idText, &used);
-        } catch (...) {
-            used = 0;
-        }
-        if (used != idText.size() || idText.empty() || id < 0) {
-            eng::Log::Error("LayoutAppQuit: texts: ERROR : line " + std::to_string(lineNo) +
-                            " has no language id");
-            continue;
-        }
-        table.byLanguage.emplace(id, std::move(t));  // a repeated id keeps its first row
-    }
-    if (!haveFallback) {
-        eng::Log::Error("LayoutAppQuit: texts: ERROR : no fallback row ('*')");
-        return std::nullopt;
-    }
+    std::optional<LanguageRows> rows = ParseLanguageRows(text, 4, "LayoutAppQuit: texts");
+    if (!rows) return std::nullopt;
+    auto texts = [](std::vector<std::string>& c) {
+        return QuitTexts{std::move(c[0]), std::move(c[1]), std::move(c[2]), std::move(c[3])};
+    };
+    QuitTextTable table{texts(rows->fallback), {}};
+    for (auto& [id, c] : rows->byLanguage)
+        table.byLanguage.emplace(id, texts(c));
     return table;
 }
 

@@ -5,9 +5,9 @@
 #include "engine/text/TextMesh.h"
 #include "service/core/ZeloDelegates.h"
 #include "service/ui/ALayout.h"
+#include "service/ui/LanguageRows.h"
 #include "service/ui/ZImageWithBox.h"
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,14 +20,8 @@ struct QuitTexts {
     bool operator==(const QuitTexts&) const = default;
 };
 
-// The quit texts by device language id; `fallback` is for every language
-// without a row of its own (English included).
-struct QuitTextTable {
-    QuitTexts fallback;
-    std::map<int, QuitTexts> byLanguage;
-
-    const QuitTexts& For(int languageID) const;
-};
+// The quit texts by device language id.
+using QuitTextTable = ByLanguage<QuitTexts>;
 
 // Reads the quit text table: one row a line, TAB between columns: a language
 // id (or "*" for the fallback row), headline, question, exit, continue. Bad

@@ -1,10 +1,10 @@
 #include "service/ui/SettingsOpener.h"
 
 #include "engine/core/Log.h"
+#include "service/ads/IDizoRiz.h"
 #include "service/ui/ColliderForMainCameraGames.h"
-#include "service/ui/FrameParentControl.h"
 #include "service/ui/IFader.h"
-#include "service/ui/LayoutSample.h"
+#include "service/ui/LayoutSettings.h"
 
 namespace service {
 
@@ -21,9 +21,9 @@ void SettingsOpener::LoadScenaSetting(DL_OnZeloSettingClosed onClosed, DL_OnZelo
     }
     if (onClosed) m_onClosed.push_back(std::move(onClosed));
     if (onFinish) m_onFinish.push_back(std::move(onFinish));
-    LayoutSample::Create();
+    LayoutSettings::Create();
     IFader* fader = IFader::_this();
-    LayoutSample* screen = LayoutSample::_this();
+    LayoutSettings* screen = LayoutSettings::Instance();
     if (!fader || !screen) {
         // A missing screen has been logged where its template was looked for:
         // one error line, and the caller is never left waiting.
@@ -40,30 +40,17 @@ void SettingsOpener::LoadScenaSetting(DL_OnZeloSettingClosed onClosed, DL_OnZelo
     }
     m_state = State::opening;
     m_answeredOpen = m_answeredClose = false;
+    PauseBanner(true);
     if (IColliderForMainCameraGames* blockers = ColliderForMainCameraGames::_this())
         blockers->SetFullScreen(true);
     fader->StartingTo50([this, fader, screen] {
         AnswerClosed(false);
+        screen->Open([this] { OnCloseButton(); });
         fader->StartingFrom50([this, screen] {
             if (m_state != State::opening) return;
             m_state = State::open;
-            // Every opening asks an adult first; without a gate nothing
-            // behind it is shown.
-            IFrameParentControl* gate = FrameParentControl::Create();
-            if (!gate) {
-                eng::Log::Error(
-                    "SettingsOpener: LoadScenaSetting: ERROR : no parental gate; closed");
-                OnCloseButton();
-                return;
-            }
-            gate->Ask([this, screen](bool ok) {
-                if (m_state != State::open) return;
-                if (ok) {
-                    screen->Show([this] { OnCloseButton(); });
-                } else {
-                    OnCloseButton();
-                }
-            });
+            // Every opening asks an adult first.
+            screen->ShowParentControl();
         });
     });
 }
@@ -74,14 +61,21 @@ void SettingsOpener::OnCloseButton() {
     IFader* fader = IFader::_this();
     if (!fader) return;
     fader->StartingTo50([this, fader] {
-        if (LayoutSample* screen = LayoutSample::_this()) screen->Hide();
+        if (LayoutSettings* screen = LayoutSettings::Instance()) screen->Close();
         AnswerClosed(true);
         fader->StartingFrom50([this] {
+            PauseBanner(false);
             if (IColliderForMainCameraGames* blockers = ColliderForMainCameraGames::_this())
                 blockers->SetFullScreen(false);
             Finish();
         });
     });
+}
+
+void SettingsOpener::PauseBanner(bool pause) {
+    if (!ms_bannerPause) return;
+    const bool shows = ms_bannerPause(pause);
+    if (IDizoRiz* ads = IDizoRiz::_this()) ads->BannerSetFon(shows);
 }
 
 void SettingsOpener::AnswerClosed(bool status) {

@@ -14,6 +14,7 @@
 #include "service/ui/ColliderForMainCameraGames.h"
 #include "service/ui/Fader.h"
 #include "service/ui/FrameLegal.h"
+#include "service/ui/LayoutRateApp.h"
 #include "service/ui/LayoutSample.h"
 #include "service/ui/Layouts.h"
 #include "service/ui/Locales.h"
@@ -126,7 +127,7 @@ void PictureRun::TapClose() {
     engine_.input().QueueTouch({0, eng::TouchPhase::Ended, at});
 }
 
-void PictureRun::TapService(const eng::Vec3& world) {
+void PictureRun::TapService(eng::Vec3 world) {
     service::Layouts* layouts = Registry();
     if (!layouts) return;
     const eng::Vec2 at = layouts->mc_camera->WorldToScreenPoint(world).xy();
@@ -227,6 +228,49 @@ void PictureRun::LegalFrames(const std::string& orientation) {
         return true;
     });
     Wait(5);
+}
+
+void PictureRun::RateDialog(const std::string& name, int language, int star) {
+    Add([this, language] {
+        service::ILocales* locales = service::Locales::_this();
+        Check(locales && locales->SetLanguageActive(language) == language,
+              "language " + std::to_string(language) + " is offered");
+        if (Registry()) Registry()->SetLanguage(language);
+        rateAnswers_.clear();
+        Check(Registry() && Registry()->RateApp([this](service::EButtonResponse r) {
+            rateAnswers_.push_back(static_cast<int>(r));
+        }),
+              "the rate dialog opens (" + std::to_string(language) + ")");
+        return true;
+    });
+    Wait(kSettle);
+    Shot(name);
+    Add([this, star] {
+        service::LayoutRateApp* rate = service::LayoutRateApp::_this();
+        if (!rate) return true;
+        if (star > 0 && static_cast<size_t>(star) <= rate->mhl_spRenStars.size()) {
+            TapService(rate->mhl_spRenStars[star - 1]->transform().position());
+        } else if (rate->mh_close.m_spRen) {
+            TapService(rate->mh_close.m_spRen->transform().position());
+        }
+        return true;
+    });
+    if (star > 0) {
+        Wait(6);
+        Shot(name + "-" + std::to_string(star) + "-stars");
+    }
+    Wait(60);
+    Add([this, name, star] {
+        service::LayoutRateApp* rate = service::LayoutRateApp::_this();
+        const service::EButtonResponse expected =
+            star == 0
+                ? service::EButtonResponse::_LAITER
+                : service::LayoutRateApp::ResponseForStars(star, rate ? rate->m_starsGood : 0);
+        Check(
+            rate && !rate->isOpen() && rateAnswers_ == std::vector<int>{static_cast<int>(expected)},
+            "the rate dialog answers once and closes (" + name + ")");
+        return true;
+    });
 }
 
 void PictureRun::BuildScript(bool allLanguages) {
@@ -347,9 +391,27 @@ void PictureRun::BuildScript(bool allLanguages) {
         return true;
     });
     Wait(5);
+
+    // The rate dialog: landscape in English and Japanese, portrait in Greek
+    // and Arabic; stars chosen and the close button.
+    RateDialog("rate-landscape-en", 10, 4);
+    RateDialog("rate-landscape-ja", 22, 0);
+    Add([this] {
+        engine_.screen().SetSize(720, 1280);
+        return true;
+    });
+    Wait(45);
+    RateDialog("rate-portrait-el", 16, 2);
+    RateDialog("rate-portrait-ar", 1, 0);
+    Add([this] {
+        engine_.screen().SetSize(1280, 720);
+        if (service::ILocales* locales = service::Locales::_this()) locales->SetLanguageActive(10);
+        return true;
+    });
+    Wait(5);
 }
 
-void PictureRun::OnFrameBegin() {
+void PictureRun::OnFrameEnd() {
     // Cut the shots of the last frame (written after it ended).
     for (auto it = crops_.begin(); it != crops_.end();) {
         std::string error;

@@ -17,14 +17,14 @@ namespace uipictures {
 // Drives the game with the service UI frame by frame and photographs it:
 // the game fading in through the service fader, the sample layout and the
 // fader over the game in landscape and portrait, and one label picture per
-// language. Checks on the way that the game's taps are blocked while the
-// layout is up and reach the game again once its button closed it.
+// language; the rate dialog in both orientations and a few languages. Checks on the way that the
+// game's taps are blocked while the layout is up and reach the game again once its button closed
+// it.
 class PictureRun : public eng::EngineSystem {
 public:
     PictureRun(eng::Engine& engine, std::filesystem::path out, bool allLanguages);
 
-    // Steps run as a frame begins, so a shot asked for is of that frame.
-    void OnFrameBegin() override;
+    void OnFrameEnd() override;
     bool done() const { return done_; }
     // Every check passed (false until the run is done).
     bool passed() const { return done_ && failures_.empty(); }
@@ -41,10 +41,13 @@ private:
     void BuildScript(bool allLanguages);
     void TapGameArrow();
     void TapClose();
-    // Taps a service object's centre through the service camera.
-    void TapService(const eng::Vec3& world);
     // The legal list, each text at its top and the terms at their end.
     void LegalFrames(const std::string& orientation);
+    // Taps a point of the service layer given in world units.
+    void TapService(eng::Vec3 world);
+    // The rate dialog over the game in one orientation and language: shown,
+    // a star chosen (or the close button when `star` is 0), the answer checked.
+    void RateDialog(const std::string& name, int language, int star);
     int CarShown() const;
 
     eng::Engine& engine_;
@@ -53,6 +56,7 @@ private:
     size_t step_ = 0;
     int wait_ = 0;
     int carBefore_ = -1;
+    std::vector<int> rateAnswers_;
     std::vector<std::string> failures_;
     std::vector<std::pair<std::string, eng::Rect>> crops_;  // pending cuts
     bool done_ = false;

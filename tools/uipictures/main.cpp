@@ -1,7 +1,8 @@
-// service_ui_pictures OUTDIR [--all-languages]
+// service_ui_pictures OUTDIR [--all-languages] [--server URL]
 //
 // Runs the game headless with the service UI and writes its pictures into
 // OUTDIR (see docs/service-ui.md); exits 1 when a check on the way failed.
+// Without --server the center runs offline (the same start every run).
 
 #include "PictureRun.h"
 
@@ -19,19 +20,33 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: service_ui_pictures OUTDIR [--all-languages]\n";
+    auto usage = [] {
+        std::cerr << "usage: service_ui_pictures OUTDIR [--all-languages] [--server URL]\n";
         return 2;
-    }
+    };
+    if (argc < 2) return usage();
     const std::filesystem::path out = argv[1];
-    const bool all = argc > 2 && std::string(argv[2]) == "--all-languages";
+    bool all = false;
+    std::string server = "off";
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--all-languages") {
+            all = true;
+        } else if (a == "--server" && i + 1 < argc) {
+            server = argv[++i];
+        } else {
+            return usage();
+        }
+    }
     std::filesystem::create_directories(out);
     const std::filesystem::path data = out / "data";
     std::filesystem::remove_all(data);
 
-    std::vector<std::string> args = {argv[0],      "--headless", "--frames", "20000",
-                                     "--seed",     "7",          "--screen", "1280x720",
-                                     "--data-dir", data.string()};
+    // Every frame drawn: the run asks for its shots at the end of a frame,
+    // after the headless backend decided whether to draw it.
+    std::vector<std::string> args = {argv[0],      "--headless",  "--frames",          "20000",
+                                     "--seed",     "7",           "--screen",          "1280x720",
+                                     "--data-dir", data.string(), "--draw-every-frame"};
     std::vector<char*> cargs;
     for (std::string& a : args)
         cargs.push_back(a.data());
@@ -44,8 +59,8 @@ int main(int argc, char** argv) {
         game::RegisterGameComponents(engine.registry());
     };
     def.onStart = [&](eng::Engine& engine, const eng::AppOptions&) {
-        // The real service center, with no server: the same start every run.
-        service::NetSettings::SetServerOverride("off");
+        // The real service center; with no server the same start every run.
+        service::NetSettings::SetServerOverride(server);
         run = std::make_unique<uipictures::PictureRun>(engine, out, all);
         engine.AddSystem(run.get());
     };

@@ -315,3 +315,136 @@ TEST(DrawingLetterbox, ANarrowScreenShowsTheLeastWidthBetweenBars) {
 }
 
 }  // namespace
+
+// The software renderer draws a scaled quad from a copy scaled once to its
+// drawn size, and opaque art without blending: the pixels must be exactly
+// those of scaling and blending every quad as it is drawn.
+struct ScaledCopies : ::testing::Test {
+    static constexpr int kW = 96, kH = 64;  // 10 pixels per unit
+    std::shared_ptr<eng::Texture> art =
+        std::make_shared<eng::Texture>(eng::TextureDef{37, 23, {}, eng::FilterMode::Bilinear});
+    std::shared_ptr<eng::Texture> opaque =
+        std::make_shared<eng::Texture>(eng::TextureDef{19, 11, {}, eng::FilterMode::Bilinear});
+
+    ScaledCopies() {
+        for (int y = 0; y < art->height(); ++y) {
+            for (int x = 0; x < art->width(); ++x) {
+                art->SetPixel(
+                    x, y,
+                    {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 11),
+                     static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>(x * 13 + y)});
+                if (x < opaque->width() && y < opaque->height()) {
+                    opaque->SetPixel(x, y,
+                                     {static_cast<std::uint8_t>(255 - x * 9),
+                                      static_cast<std::uint8_t>(y * 20), 90, 255});
+                }
+            }
+        }
+    }
+
+    // Draws the same scene with and without copies, `frames` times, calling
+    // `step` between frames.
+    template <class Build, class Step>
+    void ExpectSamePixels(Build build, Step step, int frames = 3) {
+        DrawingEngine with(kW, kH), without(kW, kH);
+        without.renderer().SetScaledCopyBudget(0);
+        for (DrawingEngine* d : {&with, &without}) {
+            auto* cam = (*d)->CreateObject("Camera");
+            cam->transform().SetPosition({0, 0, -10});
+            auto* camera = cam->AddComponent<eng::Camera>();
+            camera->orthographicSize = kH / 20.0f;
+            camera->background = kGrey.ToColor();
+            build(*d);
+        }
+        for (int i = 0; i < frames; ++i) {
+            SCOPED_TRACE("frame " + std::to_string(i));
+            Image a = with.Frame(), b = without.Frame();
+            EXPECT_EQ(without.renderer().scaledCopies(), 0);
+            EXPECT_GT(with.renderer().scaledCopies(), 0);
+            EXPECT_TRUE(a.rgba == b.rgba);
+            step(with, i);
+            step(without, i);
+        }
+    }
+
+    eng::SpriteRenderer* Put(DrawingEngine& d, const std::shared_ptr<eng::Texture>& tex,
+                             eng::Rect rect, eng::Vec2 at, eng::Vec2 scale, eng::Color color,
+                             const std::string& name) {
+        eng::SpriteDef def;
+        def.texture = tex;
+        def.rect = rect;
+        def.pixelsPerUnit = 10;
+        auto* o = d->CreateObject(name);
+        o->transform().SetPosition({at.x, at.y, 0});
+        o->transform().SetLocalScale({scale.x, scale.y, 1});
+        auto* r = o->AddComponent<eng::SpriteRenderer>();
+        r->sprite = eng::Sprite::Create(def);
+        r->color = color;
+        return r;
+    }
+};
+
+TEST_F(ScaledCopies, DrawTheSamePixelsAsScalingEveryFrame) {
+    const eng::Rect whole{0, 0, 37, 23};
+    ExpectSamePixels(
+        [&](DrawingEngine& d) {
+            // On the target, past its left edge, past two edges and tinted,
+            // a sheet's part, and opaque art at full and at half alpha.
+            Put(d, art, whole, {-1, 0.5f}, {1.7f, 2.3f}, {1, 1, 1, 1}, "Inside");
+            Put(d, art, whole, {-4.5f, -1}, {1.3f, 1.1f}, {1, 1, 1, 1}, "Left");
+            Put(d, art, whole, {4, 3}, {2.1f, 1.9f}, {0.8f, 0.3f, 0.6f, 0.7f}, "Corner");
+            Put(d, art, {5, 3, 13, 9}, {2, -1.5f}, {2.5f, 3}, {1, 1, 1, 1}, "Part")->sortingOrder =
+                1;
+            Put(d, opaque, {0, 0, 19, 11}, {-2.5f, -2}, {2.2f, 1.6f}, {1, 1, 1, 1}, "Opaque");
+            Put(d, opaque, {0, 0, 19, 11}, {1, 1}, {1.4f, 2.6f}, {0.9f, 1, 1, 0.5f}, "Faded")
+                ->sortingOrder = 2;
+        },
+        [&](DrawingEngine& d, int frame) {
+            // Moved: the copies stand; resized and repainted: they are made again.
+            d->Find("Left")->transform().SetPosition({-4.3f + frame * 0.1f, -1.2f, 0});
+            if (frame == 0) d->Find("Inside")->transform().SetLocalScale({1.9f, 2.1f, 1});
+            if (frame == 1) art->SetPixel(3, 3, kBlue);
+        });
+}
+
+TEST_F(ScaledCopies, AMaskWindowCuttingAQuadOnTheTargetDrawsItAsBefore) {
+    const eng::Rect whole{0, 0, 37, 23};
+    ExpectSamePixels(
+        [&](DrawingEngine& d) {
+            auto* inside = Put(d, art, whole, {0.3f, 0.2f}, {2.2f, 2.4f}, {1, 1, 1, 1}, "In");
+            inside->maskInteraction = eng::MaskInteraction::VisibleInsideMask;
+            auto* edge = Put(d, art, whole, {-4.4f, 2.5f}, {1.9f, 1.7f}, {1, 1, 1, 1}, "Edge");
+            edge->maskInteraction = eng::MaskInteraction::VisibleOutsideMask;
+            auto* mask = d->CreateObject("Mask");
+            mask->AddComponent<eng::SpriteMask>()->size = {2.3f, 1.7f};
+            inside->mask = edge->mask = mask->GetComponent<eng::SpriteMask>();
+        },
+        [](DrawingEngine&, int) {});
+}
+
+TEST_F(ScaledCopies, ACopyGoesWhenItsQuadIsNotDrawnAndTheBudgetHolds) {
+    DrawingEngine d(kW, kH);
+    auto* cam = d->CreateObject("Camera");
+    cam->transform().SetPosition({0, 0, -10});
+    cam->AddComponent<eng::Camera>()->orthographicSize = kH / 20.0f;
+    auto* r = Put(d, art, {0, 0, 37, 23}, {0, 0}, {1.5f, 1.5f}, {1, 1, 1, 1}, "S");
+    d.Frame();
+    EXPECT_EQ(d.renderer().scaledCopies(), 1);
+    // A size that changes every frame leaves only the last two behind.
+    for (int i = 0; i < 4; ++i) {
+        r->transform().SetLocalScale({1.5f + 0.1f * (i + 1), 1.5f, 1});
+        d.Frame();
+    }
+    EXPECT_EQ(d.renderer().scaledCopies(), 2);
+    r->gameObject().SetActive(false);
+    d.Frame();
+    d.Frame();
+    EXPECT_EQ(d.renderer().scaledCopies(), 0);
+    EXPECT_EQ(d.renderer().scaledCopyBytes(), 0u);
+    // Past the budget a quad is scaled as it is drawn, and still drawn.
+    d.renderer().SetScaledCopyBudget(100);
+    r->gameObject().SetActive(true);
+    Image img = d.Frame();
+    EXPECT_EQ(d.renderer().scaledCopies(), 0);
+    EXPECT_NE(img.At(kW / 2, kH / 2), Color32{});
+}

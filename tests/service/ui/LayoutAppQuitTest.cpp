@@ -203,14 +203,9 @@ TEST(LayoutAppQuit, BackgroundSwallowsTapsAndEachButtonAnswersOnceAfterHiding) {
 }
 
 TEST(LayoutAppQuit, MissingTemplateAnswersLaterWithOneErrorLine) {
-    testing_support::TempDir assets;
-    std::filesystem::copy(TG_TEST_ASSETS_DIR, assets.path(),
-                          std::filesystem::copy_options::recursive);
-    std::filesystem::remove(assets.path() / "resources/Zelo/UI/Layouts/LayoutAppQuit.json");
-    testing_support::TestEngine e(testing_support::TestEngineDef{assets.path()});
-    service::RegisterServiceComponents(e->registry());
-    eng::GameObject* center = e->CreateObject("ZeloCenter");
-    service::Layouts* layouts = service::Layouts::CreateOn(*center);
+    service_ui_test::ServiceUIWithout ui("Zelo/UI/Layouts/LayoutAppQuit.json");
+    service::Layouts* layouts = ui.layouts;
+    testing_support::TestEngine& e = ui.e;
     ASSERT_NE(layouts, nullptr);
     eng::LogCapture log;
     std::vector<EButtonResponse> answers;

@@ -22,11 +22,11 @@ struct ServiceUI {
         int height = 720;
         std::optional<int> orientation;  // what the platform reports at start
         std::filesystem::path dataDir;   // empty: preferences in memory
+        std::filesystem::path assetsDir = TG_TEST_ASSETS_DIR;
     };
 
     explicit ServiceUI(Def def)
-        : e(testing_support::TestEngineDef{TG_TEST_ASSETS_DIR, def.dataDir, def.width,
-                                           def.height}) {
+        : e(testing_support::TestEngineDef{def.assetsDir, def.dataDir, def.width, def.height}) {
         service::RegisterServiceComponents(e->registry());
         if (def.orientation) e->screen().orientation = *def.orientation;
         center = e->CreateObject("ZeloCenter");
@@ -56,6 +56,29 @@ struct ServiceUI {
     service::Layouts* layouts = nullptr;
     service::Fader* fader = nullptr;
     service::ColliderForMainCameraGames* blockers = nullptr;
+};
+
+// The service UI over a copy of the assets that lacks one resource file
+// (a path below resources/).
+struct ServiceUIWithout {
+    explicit ServiceUIWithout(const std::filesystem::path& resource)
+        : e(testing_support::TestEngineDef{CopyWithout(assets, resource)}) {
+        service::RegisterServiceComponents(e->registry());
+        center = e->CreateObject("ZeloCenter");
+        layouts = service::Layouts::CreateOn(*center);
+    }
+    static std::filesystem::path CopyWithout(const testing_support::TempDir& dir,
+                                             const std::filesystem::path& resource) {
+        std::filesystem::copy(TG_TEST_ASSETS_DIR, dir.path(),
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::remove(dir.path() / "resources" / resource);
+        return dir.path();
+    }
+
+    testing_support::TempDir assets;
+    testing_support::TestEngine e;
+    eng::GameObject* center = nullptr;
+    service::Layouts* layouts = nullptr;
 };
 
 }  // namespace service_ui_test

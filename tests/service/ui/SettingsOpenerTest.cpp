@@ -1,6 +1,6 @@
 #include "ServiceUIFixture.h"
 #include "service/ui/FrameParentControl.h"
-#include "service/ui/LayoutSample.h"
+#include "service/ui/LayoutSettings.h"
 #include "service/ui/SettingsOpener.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +40,13 @@ void PassGate(ServiceUI& ui, bool right = true) {
     ui.e.Steps(25, 0.1);
 }
 
+// Where the settings screen's return button is, relative to the service camera.
+eng::Vec2 ReturnButton() {
+    service::LayoutSettings* screen = service::LayoutSettings::Instance();
+    const eng::Transform& cam = service::Layouts::_this()->_camera()->transform();
+    return (screen->mh_transButPlay->position() - cam.position()).xy();
+}
+
 TEST(SettingsOpener, OpensAndClosesBehindTheFaderWithTheGameBlocked) {
     ServiceUI ui;
     std::vector<std::string> journal;
@@ -50,24 +57,25 @@ TEST(SettingsOpener, OpensAndClosesBehindTheFaderWithTheGameBlocked) {
     EXPECT_TRUE(journal.empty());
     ui.e.Step(0.1);  // black
     EXPECT_EQ(journal, (std::vector<std::string>{"game closed(false)"}));
-    service::LayoutSample* screen = service::LayoutSample::_this();
+    service::LayoutSettings* screen = service::LayoutSettings::Instance();
     ASSERT_NE(screen, nullptr);
-    EXPECT_FALSE(screen->shown());
-    EXPECT_EQ(Gate(), nullptr);  // the gate only once the fade back is over
+    EXPECT_TRUE(screen->shown());
+    ASSERT_NE(Gate(), nullptr);
+    EXPECT_FALSE(Gate()->gameObject().activeSelf());  // the gate only once the fade back is over
     ui.e.Steps(9, 0.1);
-    EXPECT_EQ(Gate(), nullptr);
+    EXPECT_FALSE(Gate()->gameObject().activeSelf());
     ui.e.Steps(2, 0.1);
     EXPECT_EQ(ui.layouts->settings().state(), SettingsOpener::State::open);
-    ASSERT_NE(Gate(), nullptr);
     EXPECT_TRUE(Gate()->gameObject().activeSelf());
-    EXPECT_FALSE(screen->shown());
     PassGate(ui);
-    EXPECT_TRUE(screen->shown());
+    EXPECT_TRUE(screen->mc_frames->mc_frameSettings->gameObject().activeSelf());
 
-    ui.Tap(screen->mc_butClose->transform().localPosition().xy());
+    ui.Tap(ReturnButton());
+    ui.e.Steps(3, 0.1);  // the press pulse
     EXPECT_EQ(ui.layouts->settings().state(), SettingsOpener::State::closing);
     ui.e.Steps(10, 0.1);
     EXPECT_FALSE(screen->shown());
+    EXPECT_FALSE(screen->gameObject().activeSelf());
     EXPECT_EQ(journal.back(), "game closed(true)");
     ui.e.Steps(11, 0.1);
     EXPECT_EQ(journal,
@@ -96,8 +104,7 @@ TEST(SettingsOpener, ACallWhileOneIsUpJoinsIt) {
     PassGate(ui);
 
     journal.clear();
-    service::LayoutSample* screen = service::LayoutSample::_this();
-    ui.Tap(screen->mc_butClose->transform().localPosition().xy());
+    ui.Tap(ReturnButton());
     ui.e.Steps(25, 0.1);
     EXPECT_EQ(journal, (std::vector<std::string>{"first closed(true)", "second closed(true)",
                                                  "late closed(true)", "first finish",
@@ -120,7 +127,9 @@ TEST(SettingsOpener, TheGateAsksEveryTimeAndItsCloseButtonCloses) {
         EXPECT_TRUE(Gate()->gameObject().activeSelf());
         EXPECT_EQ(Gate()->mh_textNumber_answer->text, "?");
         PassGate(ui, /*right=*/false);
-        EXPECT_FALSE(service::LayoutSample::_this()->shown());
+        EXPECT_FALSE(service::LayoutSettings::Instance()
+                         ->mc_frames->mc_frameSettings->gameObject()
+                         .activeSelf());
         ui.e.Steps(25, 0.1);
         EXPECT_EQ(journal, (std::vector<std::string>{"game closed(false)", "game closed(true)",
                                                      "game finish"}));
