@@ -16,7 +16,6 @@
 #include "service/ui/FrameLegal.h"
 #include "service/ui/FrameLegalDetails.h"
 #include "service/ui/FrameParentControl.h"
-#include "service/ui/FramePlaceholder.h"
 #include "service/ui/FrameProfile.h"
 #include "service/ui/FrameSettings.h"
 #include "service/ui/FrameSettingsLanguage.h"
@@ -73,7 +72,6 @@ void RegisterServiceComponents(eng::ComponentRegistry& registry) {
     registry.Register<ButtonSettingsLanguage>("ButtonSettingsLanguage");
     registry.Register<FrameSettings>("FrameSettings");
     registry.Register<FrameSettingsLanguage>("FrameSettingsLanguage");
-    registry.Register<FramePlaceholder>("FramePlaceholder");
     registry.Register<LayoutSettings>("LayoutSettings");
 }
 

@@ -8,6 +8,15 @@ namespace service {
 
 void AFrameButtons::Init() {
     std::erase(mmh_buttons, nullptr);
+    if (!mc_buttonSettingFrame) {
+        eng::Transform* parent = transform().parent();
+        ALayout* layout = parent ? parent->gameObject().GetComponentInParent<ALayout>() : nullptr;
+        if (layout) {
+            for (ButtonSettingFrame* tab :
+                 layout->gameObject().GetComponentsInChildren<ButtonSettingFrame>(true))
+                if (tab->_eButton() == TabValue()) mc_buttonSettingFrame = tab;
+        }
+    }
     AFrame::Init();
     if (ISettingsSprites* sprites = Layouts::_getISettingsSprites()) {
         for (ButtonSetting* b : mmh_buttons)
@@ -24,6 +33,14 @@ void AFrameButtons::Show() {
 void AFrameButtons::Hide() {
     OnHide();
     AFrame::Hide();
+}
+
+void AFrameButtons::OnShow() {
+    if (mc_buttonSettingFrame) mc_buttonSettingFrame->SetActive();
+}
+
+void AFrameButtons::OnHide() {
+    if (mc_buttonSettingFrame) mc_buttonSettingFrame->SetDisabled();
 }
 
 void AFrameButtons::ForwardClick(AButton& button) {

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "service/ui/AFrame.h"
 #include "service/ui/ButtonSetting.h"
+#include "service/ui/ButtonSettingFrame.h"
 
 #include <string>
 #include <vector>
@@ -21,12 +22,16 @@ public:
 
     eng::Transform* mh_transButtons = nullptr;  // the column
     std::vector<ButtonSetting*> mmh_buttons;
+    // This page's tab; when not set, the screen's tab of TabValue() is taken
+    // (a page built from its own template into the screen cannot name it).
+    ButtonSettingFrame* mc_buttonSettingFrame = nullptr;
 
     template <class T>
     static void Fields(eng::FieldSet<T>& f) {
         AFrame::Fields(f);
         f.Add("mh_transButtons", &AFrameButtons::mh_transButtons)
-            .Add("mmh_buttons", &AFrameButtons::mmh_buttons);
+            .Add("mmh_buttons", &AFrameButtons::mmh_buttons)
+            .Add("mc_buttonSettingFrame", &AFrameButtons::mc_buttonSettingFrame);
     }
 
     // Builds "Zelo/UI/Layouts/" + name under `parent` (the service camera
@@ -39,12 +44,17 @@ public:
     void InitLocal() override {}
     void Show() override;
     void Hide() override;
+    // The page's tab is drawn as the current one while it is shown.
+    void OnShow() override;
+    void OnHide() override;
     void SetOrientationPortrait() override;
     void SetOrientationLandscape() override;
 
 protected:
     // Hands a click to the screen around the frame (the settings layout).
     void ForwardClick(AButton& button);
+    // The value of the tab that shows this page.
+    virtual EButtonSettings TabValue() const = 0;
     virtual void Layout(bool landscape);
 };
 

@@ -33,6 +33,7 @@ public:
 
 protected:
     bool ClickTest() const override { return !m_detailsOpen; }
+    EButtonSettings TabValue() const override { return EButtonSettings::_FRAME_LEGAL; }
     void OnRemove() override;
     void Layout(bool landscape) override;
 

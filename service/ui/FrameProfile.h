@@ -14,6 +14,7 @@ public:
     static void Fields(eng::FieldSet<FrameProfile>& f) { FrameOneButton::Fields(f); }
 
 protected:
+    EButtonSettings TabValue() const override { return EButtonSettings::_FRAME_PROFILE; }
     const char* LabelKey() const override { return "profilesignIn"; }
 };
 

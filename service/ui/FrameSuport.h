@@ -15,6 +15,7 @@ public:
     static void Fields(eng::FieldSet<FrameSuport>& f) { FrameOneButton::Fields(f); }
 
 protected:
+    EButtonSettings TabValue() const override { return EButtonSettings::_FRAME_SUPORT; }
     const char* LabelKey() const override { return "suportemail"; }
 };
 
