@@ -12,7 +12,8 @@ namespace service {
 using DL_OnInterstitialBeforeShow = std::function<void(bool _isBeforeShowing)>;
 // Exactly once per request: at once when no advertisement is shown, else after it.
 using DL_OnInterstitialClosed = std::function<void(EAdUnitStatus _status)>;
-// Whether the reward was earned; the key and value are the caller's, unchanged.
+// Once per reward request: true when the reward was earned; key and value
+// are the caller's, handed back unchanged.
 using DL_OnRewardFinished =
     std::function<void(bool _isFinish, const std::string& _key, const std::string& _value)>;
 

@@ -36,9 +36,11 @@ Scenario::Scenario(EAdUnitType::E type, eng::Behaviour* sequenceHost)
 }
 
 Scenario::~Scenario() {
-    if (m_threadScenarioLoadNext.IsRunning())
-        if (eng::Engine* engine = eng::Engine::TryGet())
+    if (eng::Engine* engine = eng::Engine::TryGet()) {
+        if (m_threadScenarioLoadNext.IsRunning())
             engine->scheduler().Stop(m_threadScenarioLoadNext);
+        if (m_threadShowGuard.IsRunning()) engine->scheduler().Stop(m_threadShowGuard);
+    }
 }
 
 void Scenario::Adopt(Scenario* made, std::function<void()> forget) {
@@ -159,6 +161,7 @@ void Scenario::RemoveRule(const std::shared_ptr<ARule>& rule) {
 }
 
 void Scenario::OnShowing(int _adUnitPrice) {
+    if (_adUnitPrice == kPriceShowing) m_isShowStarted = true;
     if (!ml_listRules || ml_listRules->empty()) return;
     // One count per load: a banner shown again after a pause, or a report
     // after the rules were replaced, counts nothing more.
@@ -251,6 +254,33 @@ eng::Sequence Scenario::IEWaitingLoadNextScenario(float seconds) {
         co_await eng::WaitFrame{};
     m_threadScenarioLoadNext = {};
     GetNewScenario();
+}
+
+void Scenario::GuardShowStart(std::function<void()> giveUp) {
+    EndShowGuard();
+    m_isShowStarted = false;
+    if (!m_sequenceHost) return;
+    m_threadShowGuard =
+        m_sequenceHost->StartSequence(IEShowGuard(std::move(giveUp)), "Scenario.IEShowGuard");
+}
+
+void Scenario::EndShowGuard() {
+    if (m_threadShowGuard.IsRunning() && m_sequenceHost)
+        m_sequenceHost->StopSequence(m_threadShowGuard);
+    m_threadShowGuard = {};
+}
+
+eng::Sequence Scenario::IEShowGuard(std::function<void()> giveUp) {
+    const std::int64_t deadline =
+        MonotonicMilliseconds() + static_cast<std::int64_t>(std::lround(kShowStartLongest * 1000));
+    while (!m_isShowStarted && MonotonicMilliseconds() < deadline)
+        co_await eng::WaitFrame{};
+    m_threadShowGuard = {};
+    if (m_isShowStarted) co_return;
+    eng::Log::Error("Scenario: " + std::string(EAdUnitType::GetMemberName(me_adUnitType)) +
+                    ": the network has not shown the ad in " +
+                    std::to_string(static_cast<int>(kShowStartLongest)) + " s; given up");
+    giveUp();
 }
 
 }  // namespace service

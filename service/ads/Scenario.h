@@ -44,6 +44,9 @@ public:
     static constexpr float kLongestWait = 35;
     // The price an ad unit reports when its ad went on screen.
     static constexpr int kPriceShowing = 99;
+    // A show asked for that has not come on screen after this long never
+    // will: it is given up, so nobody waits for ever.
+    static constexpr float kShowStartLongest = 35;
 
     ~Scenario() override;
     Scenario(const Scenario&) = delete;
@@ -93,6 +96,10 @@ protected:
     static bool IsOwnNetworkOn();
 
     virtual eng::Sequence IEWaitingLoadNextScenario(float seconds);
+    // Watches a show just asked for: `giveUp` runs when it has not come on
+    // screen within kShowStartLongest. EndShowGuard when the show has ended.
+    void GuardShowStart(std::function<void()> giveUp);
+    void EndShowGuard();
     // The ids of a plugin network for this ad type; none for own networks.
     UnitIds IdsFor(EAdNetworkType::E network) const;
     // Guards callbacks that may outlive the scenario.
@@ -109,9 +116,13 @@ protected:
     // The rule whose ad is being loaded or is loaded; it takes the count of
     // that load's one showing or failure.
     std::shared_ptr<ARule> m_ruleLoaded;
+    // The show asked for has come on screen.
+    bool m_isShowStarted = false;
+    eng::SequenceHandle m_threadShowGuard;
 
 private:
     void RemoveRule(const std::shared_ptr<ARule>& rule);
+    eng::Sequence IEShowGuard(std::function<void()> giveUp);
 
     eng::Behaviour* m_sequenceHost;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);

@@ -66,6 +66,7 @@ void ScenarioInterstitial::Show(DL_OnInterstitialBeforeShow _onInterstitialBefor
         return;
     }
     m_timeShowingLast = now;
+    GuardShowStart([this] { OnShowFailed(); });
 }
 
 void ScenarioInterstitial::TakeScreen(bool take) {
@@ -78,6 +79,7 @@ void ScenarioInterstitial::TakeScreen(bool take) {
 }
 
 void ScenarioInterstitial::OnShowStatus(EAdUnitStatus status) {
+    EndShowGuard();
     if (!m_request) return;
     Request request = std::move(*m_request);
     m_request.reset();

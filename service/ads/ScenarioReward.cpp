@@ -43,7 +43,16 @@ void ScenarioReward::Show(DL_OnRewardFinished _onRewardFinished, bool _isShowIgn
     m_isShowIgnorem = _isShowIgnore;
     const IdbLocal* db = dbLocal::_this();
     if (_isShowIgnore || (db && db->_isRewardAvailable())) {
-        if (ShowFirstAvailableAdUnit() == EAdUnitStatus::_READY) return;  // answered at its close
+        if (ShowFirstAvailableAdUnit() == EAdUnitStatus::_READY) {
+            // Answered at its close, or when it never comes on screen.
+            if (mDl_onRewardFinished) {
+                GuardShowStart([this] {
+                    OnRewardFinished(false);
+                    ExampleAdUnit::RunLoadNextAdUnit(this);
+                });
+            }
+            return;
+        }
         if (IColliderForMainCameraGames* blockers = ColliderForMainCameraGames::_this()) {
             blockers->SetFullScreen(true);
             m_isColliderOn = true;
@@ -53,6 +62,7 @@ void ScenarioReward::Show(DL_OnRewardFinished _onRewardFinished, bool _isShowIgn
 }
 
 void ScenarioReward::OnRewardFinished(bool _isDone) {
+    EndShowGuard();
     if (m_isColliderOn) {
         m_isColliderOn = false;
         if (IColliderForMainCameraGames* blockers = ColliderForMainCameraGames::_this())

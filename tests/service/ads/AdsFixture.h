@@ -17,9 +17,8 @@
 namespace ads_testing {
 
 // The started service layer from the real template (banner, interstitial and
-// reward used, AdMob rules from the dev server's canned init reply) over the
-// scripted plugin: the scenarios exist and each has asked its AdMob unit for
-// a load. Frames step the game clock.
+// reward used, AdMob rules from kInitReply) over the scripted plugin: the scenarios exist and each
+// has asked its AdMob unit for a load. Frames step the game clock.
 class AdsFixture : public center_testing::CenterFixture {
 public:
     static constexpr const char* kGs = "/scenario/api/gs";
@@ -28,7 +27,14 @@ public:
     static constexpr const char* kReward = "/events/api/ETReward";
     static constexpr double kFrame = 1.0 / 60;
 
+    // The scenarios' start: AdMob at the head of every queue (a
+    // cross-promotion creative behind the banner's).
+    static constexpr const char* kInitReply =
+        R"({"G":{"P":"http://127.0.0.1:8765/img/","RD":"http://127.0.0.1:8765/click/","V":"","SessionPeriod":60,"Banner_IO_Screen_H":0.25,"Banner_IO_Screen_W":0.5,"Banner_Icon_H":0.12,"Banner_Screen_H":0.2,"Banner_Screen_W":0.6,"Inter_Icon_H":0.3,"Inter_Screen_H":1.2,"Inter_Screen_W":1.6},"R":{"I":false,"D":5,"S":0,"N":0},"A":{"N":-1,"Q":7,"R":3},"E":"","Q":[{"A":0,"R":[{"U":11,"A":3,"L":-1,"V":0,"S":30,"P":2},{"U":12,"A":0,"L":5,"V":0,"S":20,"P":0,"B":[{"Y":"dev-banner-1","C":"toygarage","S":"banner.png","I":"icon.png","V":"","T":"Toy Garage","D":"Fix and drive toy cars"}]}]},{"A":1,"R":[{"U":21,"A":3,"L":-1,"V":0,"S":3,"P":2}]},{"A":2,"R":[{"U":31,"A":3,"L":-1,"V":0,"S":30,"P":2}]}]})";
+
     void SetUp() override {
+        server.AddFault({kInit, devserver::FaultKind::Reply, 1, 0, 0, kInitReply});
+        BeforeStart();
         Create();
         AnswerClient();
         ASSERT_TRUE(Started());
@@ -37,6 +43,9 @@ public:
         ASSERT_NE(service::ScenarioReward::_this(), nullptr);
         plugin().ClearCalls();
     }
+
+    // Further faults (the later rule wins).
+    virtual void BeforeStart() {}
 
     service::IDizoRiz& ads() { return *service::IDizoRiz::_this(); }
     service::DizoRiz& settings() { return *service::DizoRiz::Instance(); }

@@ -139,6 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  t.Failed(t.Inter(), 13);
                              },
                              {"A before(true)", "A before(false)", "A closed(_FAILED)"}},
+                      Ending{"TheShowNeverStarts",
+                             [](InterstitialTest& t) {
+                                 t.Loaded(t.Inter());
+                                 t.Request("A");
+                                 t.Play(34.5);
+                                 EXPECT_EQ(t.log.size(), 1u) << "still waiting for the network";
+                                 t.Play(1);
+                             },
+                             {"A before(true)", "A before(false)", "A closed(_FAILED)"}},
                       Ending{"ASecondRequestWhileOneIsOnScreen",
                              [](InterstitialTest& t) {
                                  t.Loaded(t.Inter());

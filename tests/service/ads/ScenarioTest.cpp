@@ -96,10 +96,9 @@ TEST_F(ScenarioTest, AnEmptyListUsesTheStoredQueueThenTheServer) {
 // The first init request and its reserve download fail.
 class ScenarioInitTest : public ScenarioTest {
 public:
-    void SetUp() override {
+    void BeforeStart() override {
         server.AddFault({kInit, FaultKind::Status500, 1, 1, 0, {}});
         server.AddFault({kReserve, FaultKind::Status500, 1, 1, 0, {}});
-        ScenarioTest::SetUp();
     }
 };
 

@@ -65,14 +65,13 @@ TEST_F(ZeloCenterStartTest, InstaComesOnceAfterTheClientIdentityAndTheFirstReply
     EXPECT_EQ(results, std::vector<EZeloResult>{EZeloResult::_INSTA});
     // The scenarios, made at the end of the start-up (the banner's with the
     // own networks' banner layout, which asks the banner's height), take
-    // their rules and start loading.
+    // their rules: each queue's head is a cross-promotion creative, which
+    // loads its pictures from the content server, not through the plugin.
     EXPECT_EQ(plugin().Calls(),
               (std::vector<std::string>{
                   "GetClientID()", "GetInstallRefferer(0)", "AddNetworkInit(3,admob-app-toygarage)",
                   "BannerGetHeight()", "CreateBanner(_ADMOB,1) -> unit 1",
-                  "CreateInterstitial(_ADMOB) -> unit 2", "CreateReward(_ADMOB) -> unit 3",
-                  "unit 1: Load(admob-banner-high,2)", "unit 2: Load(admob-inter-high,2)",
-                  "unit 3: Load(admob-reward-high,2)"}));
+                  "CreateInterstitial(_ADMOB) -> unit 2", "CreateReward(_ADMOB) -> unit 3"}));
 
     auto init = server.RequestsTo(kInit);
     ASSERT_EQ(init.size(), 1u);
