@@ -41,6 +41,8 @@ private:
     void BuildScript(bool allLanguages);
     void TapGameArrow();
     void TapClose();
+    // The legal list, each text at its top and the terms at their end.
+    void LegalFrames(const std::string& orientation);
     // Taps a point of the service layer given in world units.
     void TapService(eng::Vec3 world);
     // The rate dialog over the game in one orientation and language: shown,
