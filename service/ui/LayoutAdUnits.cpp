@@ -8,6 +8,7 @@
 #include "service/ads/IOnClientAdUnit.h"
 #include "service/core/ServiceLifetime.h"
 #include "service/core/UrlCheck.h"
+#include "service/core/dbLocal.h"
 #include "service/ui/ButtonAdUnits.h"
 #include "service/ui/ColliderForMainCameraGames.h"
 #include "service/ui/FrameParentControl.h"
@@ -87,6 +88,8 @@ void LayoutAdUnits::Redirect() {
     // One page at a time: taps on the ad while the gate asks go nowhere.
     if (m_gateAsking) return;
     if (mi_onClientAdUnit) mi_onClientAdUnit->OnClicked();
+    // The click domain the last init reply stored (an empty one keeps ours).
+    if (const IdbLocal* store = dbLocal::_this()) SetUrlDomins(store->_domenUrlClick());
     const std::string url = m_domenUrlClick + m_urlClick;
     // The path comes from the server: only a plain web or store address is
     // opened.
