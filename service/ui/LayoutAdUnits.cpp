@@ -16,6 +16,17 @@
 
 namespace service {
 
+namespace {
+// Server text in a log line: control characters shown as "?", one line.
+std::string Printable(std::string text) {
+    for (char& c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) c = '?';
+    }
+    return text;
+}
+}  // namespace
+
 std::string LayoutAdUnits::m_domenUrlClick = LayoutAdUnits::kDefaultDomenUrlClick;
 bool LayoutAdUnits::m_resetPending = false;
 FrameParentControl* LayoutAdUnits::m_adsGate = nullptr;
@@ -95,7 +106,7 @@ void LayoutAdUnits::Redirect() {
     // opened.
     if (!UrlCheck::IsStoreOrWebUrl(url)) {
         eng::Log::Error("LayoutAdUnits: Redirect: ERROR : not a web or store URL, not opened: " +
-                        url);
+                        Printable(url));
         return;
     }
     if (!ClickAsksGate()) {

@@ -81,6 +81,7 @@ TEST(LayoutAdUnits, OpensOnlyCheckedUrls) {
             << c.domain << c.path;
         if (reported && !c.opens) {
             EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "not opened")) << c.domain << c.path;
+            EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "\n")) << "one line in the log";
         }
     }
 }
