@@ -43,6 +43,8 @@ private:
     void TapClose();
     // The legal list, each text at its top and the terms at their end.
     void LegalFrames(const std::string& orientation);
+    // The settings screen past its gate, its legal tab and a text open there.
+    void SettingsLegal(const std::string& orientation);
     // Taps a point of the service layer given in world units.
     void TapService(eng::Vec3 world);
     // The rate dialog over the game in one orientation and language: shown,
