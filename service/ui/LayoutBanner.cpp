@@ -68,8 +68,20 @@ void LayoutBanner::Init() {
     SetGravity(FacadeGravity());
 }
 
+float LayoutBanner::BannerHeight() {
+    float h = 2 * LayoutBannerFon::FacadeBannerHeight();
+    // A strip 6.4 h wide must fit the screen's width (a tall portrait phone
+    // with a platform banner height meant for landscape would push the
+    // install button off the screen).
+    if (ILayout* layouts = Layouts::_this()) {
+        const float widest = layouts->_screenFullSize().x / kAspect;
+        if (widest > 0 && h > widest) h = widest;
+    }
+    return h;
+}
+
 void LayoutBanner::Orientation() {
-    const float h = 2 * LayoutBannerFon::FacadeBannerHeight();
+    const float h = BannerHeight();
     // The height is read now and laid out with the value read, whatever a
     // later orientation reads before the work runs.
     Post([this, h] { Layout(h); });
@@ -153,7 +165,7 @@ void LayoutBanner::Show(IOnLoaderAdUnit* loader, IOnClientAdUnit* adUnit,
         if (ticket != _ticket()) return;
         Store(loader, adUnit, urlClick);
         // Laid out before the banner's height was known: try again now.
-        if (!(m_bannerHeight > 0)) Layout(2 * LayoutBannerFon::FacadeBannerHeight());
+        if (!(m_bannerHeight > 0)) Layout(BannerHeight());
         if (!SetSprites()) return;
         ALayout::Show();
         if (!m_shown) {

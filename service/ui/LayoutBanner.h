@@ -66,6 +66,9 @@ private:
     // Lays the strip out for a height h (world units); h must be above 0.
     void Layout(float h);
     void Orientation();
+    // h: twice the facade's share of the screen, at most a sixth and a
+    // bit (1 / 6.4) of the screen's width.
+    static float BannerHeight();
 
     float m_bannerHeight = 0;
     float m_iconHeightUnit = 0, m_screenHeightUnit = 0, m_screenIOHeightUnit = 0;

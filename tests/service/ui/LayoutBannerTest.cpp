@@ -171,6 +171,18 @@ TEST(LayoutBanner, ABannerHeightOfZeroShowsNothing) {
     EXPECT_FLOAT_EQ(banner->_bannerHeight(), 0.2f);
 }
 
+// On a narrow portrait screen the strip is as wide as the screen at most.
+TEST(LayoutBanner, TheStripNeverOutgrowsTheScreensWidth) {
+    AdUI::Def def = Wide(0.12f);  // 0.24 tall, 1.536 wide on a 1.125-wide screen
+    def.ui.width = 720;
+    def.ui.height = 1280;
+    AdUI ads(def);
+    LayoutBanner* banner = MadeBanner(ads);
+    const float width = ads.ui.layouts->_screenFullSize().x;
+    EXPECT_FLOAT_EQ(banner->_bannerHeight(), width / LayoutBanner::kAspect);
+    EXPECT_FLOAT_EQ(banner->mh_spRenBackground->size.x, width);
+}
+
 TEST(LayoutBanner, CloseForgetsTheAdUnitAndKeepsTheBanner) {
     AdUI ads;
     LayoutBanner* banner = MadeBanner(ads);
