@@ -1,9 +1,11 @@
-// service_ui_pictures OUTDIR [--all-languages]
+// service_ui_pictures OUTDIR [--all-languages | --settings]
 //
 // Runs the game headless with the service UI and writes its pictures into
 // OUTDIR (see docs/service-ui.md); exits 1 when a check on the way failed.
+// --settings plays the settings screen from the menu instead.
 
 #include "PictureRun.h"
+#include "SettingsRun.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -20,23 +22,25 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "usage: service_ui_pictures OUTDIR [--all-languages]\n";
+        std::cerr << "usage: service_ui_pictures OUTDIR [--all-languages | --settings]\n";
         return 2;
     }
     const std::filesystem::path out = argv[1];
-    const bool all = argc > 2 && std::string(argv[2]) == "--all-languages";
+    const std::string mode = argc > 2 ? argv[2] : "";
     std::filesystem::create_directories(out);
     const std::filesystem::path data = out / "data";
     std::filesystem::remove_all(data);
 
-    std::vector<std::string> args = {argv[0],      "--headless", "--frames", "20000",
-                                     "--seed",     "7",          "--screen", "1280x720",
-                                     "--data-dir", data.string()};
+    // Every frame drawn: the shots are asked for at a frame's end, after the
+    // frame was drawn, which a headless run skips for frames it saves none of.
+    std::vector<std::string> args = {argv[0],      "--headless",  "--frames",          "20000",
+                                     "--seed",     "7",           "--screen",          "1280x720",
+                                     "--data-dir", data.string(), "--draw-every-frame"};
     std::vector<char*> cargs;
     for (std::string& a : args)
         cargs.push_back(a.data());
 
-    std::unique_ptr<uipictures::PictureRun> run;
+    std::unique_ptr<uipictures::StepRun> run;
     eng::ApplicationDef def;
     def.name = "service_ui_pictures";
     def.registerComponents = [](eng::Engine& engine) {
@@ -46,7 +50,11 @@ int main(int argc, char** argv) {
     def.onStart = [&](eng::Engine& engine, const eng::AppOptions&) {
         // The real service center, with no server: the same start every run.
         service::NetSettings::SetServerOverride("off");
-        run = std::make_unique<uipictures::PictureRun>(engine, out, all);
+        if (mode == "--settings") {
+            run = std::make_unique<uipictures::SettingsRun>(engine, out);
+        } else {
+            run = std::make_unique<uipictures::PictureRun>(engine, out, mode == "--all-languages");
+        }
         engine.AddSystem(run.get());
     };
     def.onStop = [&](eng::Engine& engine) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "StepRun.h"
+
+namespace eng {
+class Transform;
+}
+
+namespace uipictures {
+
+// The settings screen played from the menu through real taps: the game's
+// settings button opens the parental gate, a wrong answer shakes it, the
+// right one opens the settings page (landscape and portrait), the music
+// switch turns the game's music off, the language list relabels the screen
+// (right to left and CJK), and the return button gives the game back, which
+// takes taps again. Checks the game's and the audio's state on the way.
+class SettingsRun : public StepRun {
+public:
+    SettingsRun(eng::Engine& engine, std::filesystem::path out);
+
+private:
+    void BuildScript();
+    // A tap on a service UI object, through the service camera.
+    void TapService(const eng::Transform& target);
+    void ChooseLanguage(int languageID, const std::string& shot);
+
+    int carBefore_ = -1;
+    float rowX_ = 0;
+};
+
+}  // namespace uipictures
