@@ -19,7 +19,11 @@
 #include "service/ui/FrameSettingsLanguage.h"
 #include "service/ui/Frames.h"
 #include "service/ui/LayoutAppQuit.h"
+#include "service/ui/LayoutBanner.h"
+#include "service/ui/LayoutBannerFon.h"
+#include "service/ui/LayoutInterstitial.h"
 #include "service/ui/LayoutRateApp.h"
+#include "service/ui/LayoutReward.h"
 #include "service/ui/LayoutSample.h"
 #include "service/ui/LayoutSettings.h"
 #include "service/ui/Layouts.h"
@@ -34,6 +38,10 @@ void RegisterServiceComponents(eng::ComponentRegistry& registry) {
     registry.Register<Frames>("Frames");
     registry.Register<LayoutSample>("LayoutSample");
     registry.Register<LayoutAppQuit>("LayoutAppQuit");
+    registry.Register<LayoutBanner>("LayoutBanner");
+    registry.Register<LayoutBannerFon>("LayoutBannerFon");
+    registry.Register<LayoutInterstitial>("LayoutInterstitial");
+    registry.Register<LayoutReward>("LayoutReward");
     registry.Register<LayoutRateApp>("LayoutRateApp");
     registry.Register<ButtonAdUnits>("ButtonAdUnits");
     registry.Register<ZeloCenter>("ZeloCenter");

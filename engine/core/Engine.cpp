@@ -14,6 +14,7 @@
 #include "engine/scene/TemplateLoader.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 
 namespace eng {
@@ -151,8 +152,11 @@ void Engine::Step(Clock::Ticks frameTicks) {
     for (EngineSystem* s : systems_)
         s->OnFrameEnd();
     // Whatever the game wrote this frame is on disk before the next one (a
-    // failing disk is retried at growing intervals instead).
-    prefs_.SaveIfDue(clock_.Time());
+    // failing disk is retried at growing intervals instead; a headless run
+    // spaces its saves in real time, see Prefs::SetMinSaveSpacing).
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    prefs_.SaveIfDue(clock_.Time(), wall);
     if (platform_->quitRequested()) quitRequested_ = true;
     inFrame_ = false;
 }

@@ -9,6 +9,9 @@ HeadlessBackend::HeadlessBackend(Engine& engine, const AppOptions& options)
       target_(engine.screen().width, engine.screen().height),
       render_(engine, target_.renderer()),
       screenshots_(options.screenshots) {
+    // Hundreds of frames pass in a real second: one durable save (two
+    // fsyncs) per coin would be most of the run.
+    engine.prefs().SetMinSaveSpacing(Prefs::kHeadlessSaveSpacing);
     if (options.drawEveryFrame) return;
     // Nothing looks at an unsaved frame, so it is not drawn (see
     // RenderSystem::SetDrawFilter).

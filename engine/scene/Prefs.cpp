@@ -339,11 +339,15 @@ bool Prefs::Save() {
     return true;
 }
 
-bool Prefs::SaveIfDue(double now) {
+bool Prefs::SaveIfDue(double now, double wallNow) {
     if (!dirty_) return true;
     if (unreadable_) return false;
     if (failedSaves_ > 0 && now < nextTry_) return false;
-    if (Save()) return true;
+    if (lastSaveWall_ && wallNow - *lastSaveWall_ < minSaveSpacing_) return false;
+    if (Save()) {
+        lastSaveWall_ = wallNow;
+        return true;
+    }
     // 1, 2, 4 ... seconds, at most a minute.
     double wait = kFirstRetrySeconds;
     for (int i = 1; i < failedSaves_ && wait < kMaxRetrySeconds; ++i)

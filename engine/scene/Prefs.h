@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -36,6 +37,8 @@ public:
     // First retry of a failed save, and the longest wait between retries.
     static constexpr double kFirstRetrySeconds = 1.0;
     static constexpr double kMaxRetrySeconds = 60.0;
+    // The save spacing of headless runs.
+    static constexpr double kHeadlessSaveSpacing = 0.1;
 
     Prefs() = default;  // in memory only
     explicit Prefs(std::filesystem::path dir);
@@ -46,8 +49,15 @@ public:
     bool Save();
     bool SaveIfDirty() { return dirty_ ? Save() : true; }
     // The end-of-frame save: like SaveIfDirty, but after a failed save it
-    // waits for the retry time (`now` in seconds on any steady clock).
-    bool SaveIfDue(double now);
+    // waits for the retry time (`now`: game seconds), and after a save that
+    // went through it waits the save spacing in real time (`wallNow`, any
+    // steady clock). Answers false while something stays unsaved.
+    bool SaveIfDue(double now, double wallNow);
+    // Real seconds between two end-of-frame saves, at least; 0 (the
+    // default) saves in every frame that wrote. Headless runs, which step
+    // frames at hundreds of times real time, set kHeadlessSaveSpacing so
+    // they do not wait on the disk for every coin.
+    void SetMinSaveSpacing(double seconds) { minSaveSpacing_ = seconds; }
     bool dirty() const { return dirty_; }
     // The file exists but could not be read at load: this run never writes it.
     bool unreadable() const { return unreadable_; }
@@ -88,6 +98,9 @@ private:
     bool unreadable_ = false;
     int failedSaves_ = 0;
     double nextTry_ = 0;
+    // Real time of the last end-of-frame save that went through.
+    std::optional<double> lastSaveWall_;
+    double minSaveSpacing_ = 0;
 };
 
 }  // namespace eng

@@ -12,6 +12,7 @@ void DizoRiz::Fields(eng::FieldSet<DizoRiz>& f) {
         .Add("m_dizoRizAccountId", &DizoRiz::m_dizoRizAccountId)
         .Add("m_dizoRizToken", &DizoRiz::m_dizoRizToken)
         .Add("me_contentRating", &DizoRiz::me_contentRating)
+        .Add("me_adClickGate", &DizoRiz::me_adClickGate)
         .Add("me_storeType", &DizoRiz::me_storeType)
         .Add("m_GooglePlay_PackageName", &DizoRiz::m_GooglePlay_PackageName)
         .Add("m_Huawei_AppID", &DizoRiz::m_Huawei_AppID)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/scene/FieldLoad.h"
+#include "service/ads/EAdClickGate.h"
 #include "service/ads/EContentRating.h"
 #include "service/ads/EGravity.h"
 #include "service/ads/IDizoRizGet.h"
@@ -35,6 +36,9 @@ public:
     void SetToken(std::string token) { m_dizoRizToken = std::move(token); }
     EStoreType _eStoreType() const { return me_storeType; }
     EContentRating _eContentRating() const { return me_contentRating; }
+    // A tap on one of our own ads asks the parental gate before its page
+    // opens (me_adClickGate, by default on for a children's app).
+    bool _adClickAsksGate() const { return AdClickAsksGate(me_adClickGate, me_contentRating); }
     // The package or app id for the configured store; `appIdentifier` stands
     // in where the store's name is too short to be one.
     std::string GetPackageName(const std::string& appIdentifier) const;
@@ -65,6 +69,7 @@ public:
     std::string m_dizoRizAccountId;
     std::string m_dizoRizToken;
     EContentRating me_contentRating = EContentRating::_CHILDREN;
+    EAdClickGate me_adClickGate = EAdClickGate::_BY_RATING;
     EStoreType me_storeType = EStoreType::_GOOGLE_PLAY;
     std::string m_GooglePlay_PackageName;
     std::string m_Huawei_AppID;

@@ -62,7 +62,7 @@ public:
     int m_starsGood = 4;
     // A star's colour up to the chosen one, and beyond it.
     eng::Color m_colorStarOn = eng::Color::White();
-    eng::Color m_colorStarOff{0.62f, 0.66f, 0.74f, 0.85f};
+    eng::Color m_colorStarOff{0.8f, 0.8f, 0.8f, 0.35f};
     // How long the lit stars show before the dialog answers, in seconds.
     float m_answerDelay = 0.6f;
 

@@ -8,13 +8,18 @@
 #include "engine/render/Camera.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextMesh.h"
+#include "service/ads/AdLayouts.h"
 #include "service/ui/AButton.h"
 #include "service/ui/ALayout.h"
 #include "service/ui/AView.h"
 #include "service/ui/ColliderForMainCameraGames.h"
 #include "service/ui/Fader.h"
 #include "service/ui/LayoutAppQuit.h"
+#include "service/ui/LayoutBanner.h"
+#include "service/ui/LayoutBannerFon.h"
+#include "service/ui/LayoutInterstitial.h"
 #include "service/ui/LayoutRateApp.h"
+#include "service/ui/LayoutReward.h"
 #include "service/ui/Locales.h"
 
 #include <algorithm>
@@ -57,6 +62,7 @@ void Layouts::Fields(eng::FieldSet<Layouts>& f) {
         .Add("mac_buttonClick", &Layouts::mac_buttonClick)
         .Add("mh_objBackgroundFullDark", &Layouts::mh_objBackgroundFullDark)
         .Add("mc_fader", &Layouts::mc_fader)
+        .Add("mc_layoutBannerFon", &Layouts::mc_layoutBannerFon)
         .Add("mr_bannerInstall", &Layouts::mr_bannerInstall)
         .Add("mr_dizoRiz", &Layouts::mr_dizoRiz)
         .Add("mr_interClosed", &Layouts::mr_interClosed)
@@ -113,6 +119,7 @@ void Layouts::OnRemove() {
         mi_dizoRizTextures = nullptr;
         mi_settingsSprites = nullptr;
         me_screenOrientation = 5;
+        AdLayouts::Reset();
     }
 }
 
@@ -133,7 +140,19 @@ void Layouts::Init() {
         SetOrientationPortrait();
     }
     if (mc_fader) mc_fader->Set(_rect_180_angle_0_pivol_center(), m_screenFullSize);
+    if (mc_layoutBannerFon) mc_layoutBannerFon->Init();
     GetLeftX();
+    RegisterAdLayouts();
+}
+
+void Layouts::RegisterAdLayouts() {
+    // The ads code asks for them when an own-network ad is to be drawn; each
+    // is built on the first ask.
+    AdLayouts::SetBannerFactory([]() -> ILayoutBanner* { return LayoutBanner::Create(); });
+    AdLayouts::SetInterstitialFactory(
+        []() -> ILayoutInterstitial* { return LayoutInterstitial::Create(); });
+    AdLayouts::SetRewardFactory([]() -> ILayoutInterstitial* { return LayoutReward::Create(); });
+    AdLayouts::SetBannerFonFactory([]() -> ILayoutBannerFon* { return LayoutBannerFon::_this(); });
 }
 
 int Layouts::GetLanguage() {

@@ -27,6 +27,7 @@ class AView;
 class ColliderForMainCameraGames;
 class Fader;
 class IAView;
+class LayoutBannerFon;
 
 // The service UI's layout registry, one per run, on a child of the service
 // center's object. It owns the service camera (orthographic, 2 units tall;
@@ -59,6 +60,7 @@ public:
     eng::Curve mac_buttonClick;
     eng::SpriteRenderer* mh_objBackgroundFullDark = nullptr;
     Fader* mc_fader = nullptr;
+    LayoutBannerFon* mc_layoutBannerFon = nullptr;
     std::shared_ptr<eng::Texture> mr_bannerInstall, mr_dizoRiz, mr_interClosed, mr_interClosedIcon,
         mr_interStar, mr_interInstallPortrait;
     ZImageOR mr_switchBg, mr_switchPoint, mr_music, mr_sound, mr_exit,
@@ -165,6 +167,7 @@ private:
     static Family FamilyOf(int code);
 
     void GetLeftX();
+    static void RegisterAdLayouts();
     void SetOrientationPortrait();
     void SetOrientationLandscape();
     void ApplyOrientation(Family family);

@@ -12,6 +12,7 @@
 #include "game/core/C_Touch.h"
 #include "game/core/C_UI.h"
 #include "service/ui/Fader.h"
+#include "service/ui/LayoutRateApp.h"
 #include "service/ui/LayoutSample.h"
 #include "service/ui/Layouts.h"
 #include "service/ui/Locales.h"
@@ -77,6 +78,49 @@ void PictureRun::TapClose() {
     if (!sample || !sample->mc_butClose || !layouts) return;
     TapScreen(
         layouts->mc_camera->WorldToScreenPoint(sample->mc_butClose->transform().position()).xy());
+}
+
+void PictureRun::RateDialog(const std::string& name, int language, int star) {
+    Add([this, language] {
+        service::ILocales* locales = service::Locales::_this();
+        Check(locales && locales->SetLanguageActive(language) == language,
+              "language " + std::to_string(language) + " is offered");
+        if (Registry()) Registry()->SetLanguage(language);
+        rateAnswers_.clear();
+        Check(Registry() && Registry()->RateApp([this](service::EButtonResponse r) {
+            rateAnswers_.push_back(static_cast<int>(r));
+        }),
+              "the rate dialog opens (" + std::to_string(language) + ")");
+        return true;
+    });
+    Wait(kSettle);
+    Shot(name);
+    Add([this, star] {
+        service::LayoutRateApp* rate = service::LayoutRateApp::_this();
+        if (!rate) return true;
+        if (star > 0 && static_cast<size_t>(star) <= rate->mhl_spRenStars.size()) {
+            TapService(rate->mhl_spRenStars[star - 1]->transform().position());
+        } else if (rate->mh_close.m_spRen) {
+            TapService(rate->mh_close.m_spRen->transform().position());
+        }
+        return true;
+    });
+    if (star > 0) {
+        Wait(6);
+        Shot(name + "-" + std::to_string(star) + "-stars");
+    }
+    Wait(60);
+    Add([this, name, star] {
+        service::LayoutRateApp* rate = service::LayoutRateApp::_this();
+        const service::EButtonResponse expected =
+            star == 0
+                ? service::EButtonResponse::_LAITER
+                : service::LayoutRateApp::ResponseForStars(star, rate ? rate->m_starsGood : 0);
+        Check(
+            rate && !rate->isOpen() && rateAnswers_ == std::vector<int>{static_cast<int>(expected)},
+            "the rate dialog answers once and closes (" + name + ")");
+        return true;
+    });
 }
 
 void PictureRun::BuildScript(bool allLanguages) {
@@ -192,6 +236,24 @@ void PictureRun::BuildScript(bool allLanguages) {
     Wait(2);
     Add([this] {
         TapClose();
+        return true;
+    });
+    Wait(5);
+
+    // The rate dialog: landscape in English and Japanese, portrait in Greek
+    // and Arabic; stars chosen and the close button.
+    RateDialog("rate-landscape-en", 10, 4);
+    RateDialog("rate-landscape-ja", 22, 0);
+    Add([this] {
+        engine_.screen().SetSize(720, 1280);
+        return true;
+    });
+    Wait(45);
+    RateDialog("rate-portrait-el", 16, 2);
+    RateDialog("rate-portrait-ar", 1, 0);
+    Add([this] {
+        engine_.screen().SetSize(1280, 720);
+        if (service::ILocales* locales = service::Locales::_this()) locales->SetLanguageActive(10);
         return true;
     });
     Wait(5);

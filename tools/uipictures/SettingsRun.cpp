@@ -67,12 +67,6 @@ SettingsRun::SettingsRun(eng::Engine& engine, std::filesystem::path out)
     BuildScript();
 }
 
-void SettingsRun::TapService(const eng::Transform& target) {
-    service::ILayout* layouts = service::Layouts::_this();
-    if (!layouts || !layouts->_camera()) return;
-    TapScreen(layouts->_camera()->WorldToScreenPoint(target.position()).xy());
-}
-
 void SettingsRun::ChooseLanguage(int languageID, const std::string& shot) {
     Add([this] {
         TapService(Page()->mmh_buttons[0]->transform());

@@ -2,9 +2,7 @@
 
 #include "StepRun.h"
 
-namespace eng {
-class Transform;
-}
+#include "engine/core/Transform.h"
 
 namespace uipictures {
 
@@ -20,8 +18,7 @@ public:
 
 private:
     void BuildScript();
-    // A tap on a service UI object, through the service camera.
-    void TapService(const eng::Transform& target);
+    void TapService(const eng::Transform& target) { StepRun::TapService(target.position()); }
     void ChooseLanguage(int languageID, const std::string& shot);
 
     int carBefore_ = -1;

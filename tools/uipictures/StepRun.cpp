@@ -10,6 +10,7 @@
 #include "game/core/C_Button.h"
 #include "game/core/C_Touch.h"
 #include "game/core/C_UI.h"
+#include "service/ui/Layouts.h"
 
 #include <cmath>
 #include <fstream>
@@ -67,6 +68,12 @@ void StepRun::SaveTaps(const std::string& name) {
             file << line << "\n";
         return true;
     });
+}
+
+void StepRun::TapService(eng::Vec3 world) {
+    service::ILayout* layouts = service::Layouts::_this();
+    if (!layouts || !layouts->_camera()) return;
+    TapScreen(layouts->_camera()->WorldToScreenPoint(world).xy());
 }
 
 int StepRun::CarShown() const {

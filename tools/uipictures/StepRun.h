@@ -37,6 +37,8 @@ protected:
     void Check(bool ok, const std::string& what);
     // A finger down and up at a screen point (pixels, origin bottom-left).
     void TapScreen(eng::Vec2 at);
+    // A point of the service layer given in world units, through the service camera.
+    void TapService(eng::Vec3 world);
     // A game button of the UI's slots, through the game's camera.
     void TapGameButton(int slot);
     void TapGameArrow();

@@ -1,7 +1,8 @@
-// service_ui_pictures OUTDIR [--all-languages | --settings]
+// service_ui_pictures OUTDIR [--all-languages | --settings] [--server URL]
 //
 // Runs the game headless with the service UI and writes its pictures into
 // OUTDIR (see docs/service-ui.md); exits 1 when a check on the way failed.
+// Without --server the center runs offline (the same start every run).
 // --settings plays the settings screen from the menu instead.
 
 #include "PictureRun.h"
@@ -21,18 +22,33 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: service_ui_pictures OUTDIR [--all-languages | --settings]\n";
+    auto usage = [] {
+        std::cerr
+            << "usage: service_ui_pictures OUTDIR [--all-languages | --settings] [--server URL]\n";
         return 2;
-    }
+    };
+    if (argc < 2) return usage();
     const std::filesystem::path out = argv[1];
-    const std::string mode = argc > 2 ? argv[2] : "";
+    bool all = false, settings = false;
+    std::string server = "off";
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--all-languages") {
+            all = true;
+        } else if (a == "--settings") {
+            settings = true;
+        } else if (a == "--server" && i + 1 < argc) {
+            server = argv[++i];
+        } else {
+            return usage();
+        }
+    }
     std::filesystem::create_directories(out);
     const std::filesystem::path data = out / "data";
     std::filesystem::remove_all(data);
 
-    // Every frame drawn: the shots are asked for at a frame's end, after the
-    // frame was drawn, which a headless run skips for frames it saves none of.
+    // Every frame drawn: the run asks for its shots at the end of a frame,
+    // after the headless backend decided whether to draw it.
     std::vector<std::string> args = {argv[0],      "--headless",  "--frames",          "20000",
                                      "--seed",     "7",           "--screen",          "1280x720",
                                      "--data-dir", data.string(), "--draw-every-frame"};
@@ -48,12 +64,12 @@ int main(int argc, char** argv) {
         game::RegisterGameComponents(engine.registry());
     };
     def.onStart = [&](eng::Engine& engine, const eng::AppOptions&) {
-        // The real service center, with no server: the same start every run.
-        service::NetSettings::SetServerOverride("off");
-        if (mode == "--settings") {
+        // The real service center; with no server the same start every run.
+        service::NetSettings::SetServerOverride(server);
+        if (settings) {
             run = std::make_unique<uipictures::SettingsRun>(engine, out);
         } else {
-            run = std::make_unique<uipictures::PictureRun>(engine, out, mode == "--all-languages");
+            run = std::make_unique<uipictures::PictureRun>(engine, out, all);
         }
         engine.AddSystem(run.get());
     };

@@ -4,6 +4,8 @@
 #include "engine/scene/FieldLoad.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace service {
 
@@ -20,6 +22,12 @@ struct DesktopAdLook {
     std::string rewardWaitText = "Reward in {s} s";  // {s}: whole seconds left
     std::string rewardDoneText = "Reward earned";
     std::string closeText = "X";
+    // Which network and price level an ad is: {network} is the network's
+    // name, {price} one of priceNames.
+    std::string networkText = "{network} - {price}";
+    std::vector<std::string> priceNames = {"low price", "medium price", "high price"};
+
+    std::string NetworkLabel(std::string_view network, int price) const;
 
     static void Fields(eng::FieldSet<DesktopAdLook>& f) {
         f.Add("bannerColor", &DesktopAdLook::bannerColor)
@@ -32,7 +40,9 @@ struct DesktopAdLook {
             .Add("testText", &DesktopAdLook::testText)
             .Add("rewardWaitText", &DesktopAdLook::rewardWaitText)
             .Add("rewardDoneText", &DesktopAdLook::rewardDoneText)
-            .Add("closeText", &DesktopAdLook::closeText);
+            .Add("closeText", &DesktopAdLook::closeText)
+            .Add("networkText", &DesktopAdLook::networkText)
+            .Add("priceNames", &DesktopAdLook::priceNames);
     }
 };
 

@@ -182,11 +182,12 @@ void DesktopAdNetwork::Load(int id, const std::string& adUnitId, int price) {
     }
     TakeOffScreen(id);
     unit->state = State::Loading;
-    unit->timer = m_def.loadSeconds;
+    unit->price = price;
+    unit->timer = m_def.LoadSecondsOf(EAdNetworkType::GetIndex(unit->network));
 }
 
 void DesktopAdNetwork::FinishLoad(Unit& unit) {
-    if (m_random.Value() < m_def.failChance) {
+    if (m_random.Value() < m_def.FailChance(EAdNetworkType::GetIndex(unit.network), unit.price)) {
         unit.state = State::Idle;
         const auto& codes = m_def.failCodes;
         const int code =
@@ -258,6 +259,7 @@ DesktopAdView DesktopAdNetwork::ViewOf(const Unit& unit) const {
     DesktopAdView view;
     view.kind = unit.kind;
     view.network = unit.network;
+    view.price = unit.price;
     view.isTesting = m_args.isTesting;
     if (unit.kind == DesktopAdView::Kind::Banner) {
         view.rect = BannerRect(unit.gravity);

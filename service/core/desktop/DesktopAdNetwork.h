@@ -89,6 +89,7 @@ private:
         DesktopAdView::Kind kind = DesktopAdView::Kind::Banner;
         EAdNetworkType::E network = EAdNetworkType::_ERROR;
         EGravity gravity = EGravity::BOTTOM;
+        int price = 2;  // of the last load
         std::shared_ptr<ListenerLink<IOnClientAdUnit>> link;
         State state = State::Idle;
         float timer = 0;  // loading: seconds left; showing: seconds on screen

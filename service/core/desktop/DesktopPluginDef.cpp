@@ -33,7 +33,40 @@ DesktopPluginDef DesktopPluginDef::Parse(eng::Engine& engine, const std::string&
     if (!(def.bannerAspect > 0)) def.bannerAspect = d.bannerAspect;
     if (!(def.rewardSeconds >= 0)) def.rewardSeconds = d.rewardSeconds;
     if (!(def.autoCloseSeconds > 0)) def.autoCloseSeconds = d.autoCloseSeconds;
+    for (DesktopNetworkDef& n : def.networkSettings) {
+        const bool fillOk =
+            n.fill.empty() ||
+            (n.fill.size() == 3 &&
+             std::all_of(n.fill.begin(), n.fill.end(), [](float v) { return v >= 0 && v <= 1; }));
+        if (!fillOk) {
+            ctx.Error("networkSettings: network " + std::to_string(n.network) +
+                      ": fill needs three shares 0..1 (low, medium, high); using failChance");
+            n.fill.clear();
+        }
+        if (!(n.loadSeconds >= 0)) n.loadSeconds = -1;
+    }
     return def;
+}
+
+namespace {
+
+const DesktopNetworkDef* Find(const std::vector<DesktopNetworkDef>& all, int network) {
+    for (const DesktopNetworkDef& n : all)
+        if (n.network == network) return &n;
+    return nullptr;
+}
+
+}  // namespace
+
+float DesktopPluginDef::FailChance(int network, int price) const {
+    const DesktopNetworkDef* n = Find(networkSettings, network);
+    if (!n || n->fill.size() != 3 || price < 0 || price > 2) return failChance;
+    return 1 - n->fill[static_cast<std::size_t>(price)];
+}
+
+float DesktopPluginDef::LoadSecondsOf(int network) const {
+    const DesktopNetworkDef* n = Find(networkSettings, network);
+    return n && n->loadSeconds >= 0 ? n->loadSeconds : loadSeconds;
 }
 
 }  // namespace service

@@ -13,6 +13,23 @@ class Engine;
 
 namespace service {
 
+// One simulated network's own behaviour: how likely a load at each price
+// level fills, and how long it takes. Networks without one use the plugin's
+// common failChance and loadSeconds.
+struct DesktopNetworkDef {
+    int network = -99;
+    // Per price level [low, medium, high]: the share of loads that fill
+    // (0..1). Empty: 1 - failChance at every level.
+    std::vector<float> fill;
+    float loadSeconds = -1;  // below 0: the common loadSeconds
+
+    static void Fields(eng::FieldSet<DesktopNetworkDef>& f) {
+        f.Add("network", &DesktopNetworkDef::network)
+            .Add("fill", &DesktopNetworkDef::fill)
+            .Add("loadSeconds", &DesktopNetworkDef::loadSeconds);
+    }
+};
+
 // The desktop plugin's simulated ad network and device answers. The values
 // live in the resource "Zelo/DesktopPlugin"; these are the defaults.
 struct DesktopPluginDef {
@@ -35,7 +52,12 @@ struct DesktopPluginDef {
     std::string bundleCode = "1";
     std::string installReferrer = "utm_source=desktop&utm_medium=organic";
     std::uint64_t seed = 0;  // 0: a new random sequence every run
+    std::vector<DesktopNetworkDef> networkSettings;
     DesktopAdLook look;
+
+    // The share of loads of `network` at `price` that fail, and their time.
+    float FailChance(int network, int price) const;
+    float LoadSecondsOf(int network) const;
 
     static void Fields(eng::FieldSet<DesktopPluginDef>& f) {
         f.Add("plugin", &DesktopPluginDef::plugin)
@@ -51,6 +73,7 @@ struct DesktopPluginDef {
             .Add("bundleCode", &DesktopPluginDef::bundleCode)
             .Add("installReferrer", &DesktopPluginDef::installReferrer)
             .Add("seed", &DesktopPluginDef::seed)
+            .Add("networkSettings", &DesktopPluginDef::networkSettings)
             .Add("look", &DesktopPluginDef::look);
     }
 

@@ -10,6 +10,7 @@ struct DesktopAdView {
     enum class Kind { Banner, Interstitial, Reward };
     Kind kind = Kind::Banner;
     EAdNetworkType::E network = EAdNetworkType::_ERROR;
+    int price = 2;  // the price level it was loaded at (0 low .. 2 high)
     bool isTesting = false;
     eng::Rect rect;         // screen pixels, origin bottom-left
     eng::Rect closeButton;  // full-screen ads only

@@ -14,8 +14,8 @@ std::string Describe(const DesktopAdView& view) {
                                                                         : "rewarded ad";
     auto n = [](float v) { return std::to_string(static_cast<int>(v)); };
     return std::string(kind) + " " + std::string(EAdNetworkType::GetMemberName(view.network)) +
-           (view.isTesting ? " (test)" : "") + " at " + n(view.rect.x) + "," + n(view.rect.y) +
-           " size " + n(view.rect.w) + "x" + n(view.rect.h);
+           " price " + std::to_string(view.price) + (view.isTesting ? " (test)" : "") + " at " +
+           n(view.rect.x) + "," + n(view.rect.y) + " size " + n(view.rect.w) + "x" + n(view.rect.h);
 }
 
 }  // namespace

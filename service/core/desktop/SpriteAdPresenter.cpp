@@ -53,6 +53,7 @@ SpriteAdPresenter::SpriteAdPresenter(eng::GameObject& host, DesktopAdLook look, 
     m_card = Rect(m_panel, "Card", m_look.cardColor, 11);
     m_title = Text(m_panel, "Title", m_look.textColor, 12);
     m_reward = Text(m_panel, "Reward", m_look.textColor, 12);
+    m_network = Text(m_panel, "Network", m_look.textColor, 12);
     m_button = Rect(m_panel, "Close", m_look.buttonColor, 13);
     m_buttonText = Text(m_panel, "CloseLabel", m_look.textColor, 14);
 
@@ -115,7 +116,9 @@ void SpriteAdPresenter::UpdateCamera() {
 
 void SpriteAdPresenter::ShowBanner(const DesktopAdView& view) {
     Place(m_strip, view.rect);
-    m_bannerText->text = view.isTesting ? m_look.testText : m_look.adText;
+    m_bannerText->text =
+        (view.isTesting ? m_look.testText : m_look.adText) + ": " +
+        m_look.NetworkLabel(EAdNetworkType::GetMemberName(view.network), view.price);
     Place(m_bannerText, {view.rect.x + view.rect.w / 2, view.rect.y + view.rect.h / 2},
           view.rect.h * 0.4f);
     m_banner->SetActive(true);
@@ -134,8 +137,10 @@ void SpriteAdPresenter::ShowPanel(const DesktopAdView& view) {
     Place(m_card, card);
     m_title->text = view.isTesting ? m_look.testText : m_look.adText;
     Place(m_title, {card.x + card.w / 2, card.y + card.h * 0.65f}, card.h * 0.12f);
+    m_network->text = m_look.NetworkLabel(EAdNetworkType::GetMemberName(view.network), view.price);
+    Place(m_network, {card.x + card.w / 2, card.y + card.h * 0.5f}, card.h * 0.09f);
     m_reward->text.clear();
-    Place(m_reward, {card.x + card.w / 2, card.y + card.h * 0.35f}, card.h * 0.08f);
+    Place(m_reward, {card.x + card.w / 2, card.y + card.h * 0.3f}, card.h * 0.08f);
     Place(m_button, view.closeButton);
     m_buttonText->text = m_look.closeText;
     Place(

@@ -66,6 +66,7 @@ private:
     eng::SpriteRenderer* m_card = nullptr;
     eng::TextMesh* m_title = nullptr;
     eng::TextMesh* m_reward = nullptr;
+    eng::TextMesh* m_network = nullptr;
     eng::SpriteRenderer* m_button = nullptr;
     eng::TextMesh* m_buttonText = nullptr;
 };

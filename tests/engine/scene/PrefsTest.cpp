@@ -285,6 +285,36 @@ TEST(Prefs, TheEngineSavesAtTheEndOfAFrameThatWrote) {
     EXPECT_EQ(p.GetInt("Coint"), 4);
 }
 
+// With a save spacing (headless runs), end-of-frame saves keep that much
+// real time apart: a change inside the wait is saved at its end, and nothing
+// is lost.
+TEST(Prefs, EndOfFrameSavesKeepTheirSpacingInRealTime) {
+    TempDir dir;
+    eng::Prefs prefs(dir.path());
+    constexpr double kSpacing = eng::Prefs::kHeadlessSaveSpacing;
+    prefs.SetMinSaveSpacing(kSpacing);
+    const auto onDisk = [&] {
+        eng::Prefs disk(dir.path());
+        disk.Load();
+        return disk.GetInt("Coint", -1);
+    };
+    prefs.SetInt("Coint", 1);
+    EXPECT_TRUE(prefs.SaveIfDue(0, 50));  // the first save goes at once
+    EXPECT_EQ(onDisk(), 1);
+    EXPECT_TRUE(prefs.SaveIfDue(1, 50.01));  // nothing to save
+    prefs.SetInt("Coint", 2);
+    const double justBefore = 50 + kSpacing - 1e-6;
+    EXPECT_FALSE(prefs.SaveIfDue(2, justBefore));
+    EXPECT_TRUE(prefs.dirty());
+    EXPECT_EQ(onDisk(), 1);
+    EXPECT_TRUE(prefs.SaveIfDue(3, 50 + kSpacing));
+    EXPECT_EQ(onDisk(), 2);
+    // Past the wait a change is saved in its own frame again.
+    prefs.SetInt("Coint", 3);
+    EXPECT_TRUE(prefs.SaveIfDue(4, 60));
+    EXPECT_EQ(onDisk(), 3);
+}
+
 // A child process writes and saves a counter as fast as it can and tells the
 // parent each value it has saved; the parent kills it at random moments.
 // Whatever was reported saved must be on disk, and the file must always parse.

@@ -31,13 +31,13 @@ protected:
 TEST_F(ThreadTimerTest, ReportsTheSessionEveryPeriodOfActiveSeconds) {
     CountSeconds(12);
     EXPECT_EQ(timer()._sessionTime(), 0);
-    CountSeconds(1);
-    EXPECT_EQ(timer()._sessionTime(), 13);
-    CountSeconds(26);
-    ASSERT_TRUE(PumpUntil([&] { return server.CountTo(kSession) >= 3; }, 10));
     Calls sent;
-    for (const auto& r : server.RequestsTo(kSession))
-        sent.push_back(r.Field("TimerSec"));
+    for (int report = 1; report <= 3; ++report) {
+        CountSeconds(report == 1 ? 1 : 13);
+        // Each report is waited for, so they arrive in the order sent.
+        ASSERT_TRUE(PumpUntil([&] { return server.CountTo(kSession) >= report; }, 10));
+        sent.push_back(server.RequestsTo(kSession).back().Field("TimerSec"));
+    }
     EXPECT_EQ(sent, (Calls{"13", "26", "39"}));
 }
 

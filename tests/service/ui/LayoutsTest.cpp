@@ -7,6 +7,8 @@
 #include "service/ui/Layouts.h"
 #include "service/ui/Locales.h"
 
+#include "service/ui/LayoutBannerFon.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -197,7 +199,10 @@ TEST(Layouts, TheCenterFindsTheServiceScreensOnItsChildren) {
         *ui.e, ui.layouts->mc_camera->transform(), "A", 3, journal);
     ui.layouts->AddFrameSetOrientation(view);
     screens->Init();  // a second Init changes nothing
-    EXPECT_EQ(ui.layouts->views().size(), 1u);
+    // The banner backdrop registered itself first, at Init.
+    ASSERT_EQ(ui.layouts->views().size(), 2u);
+    EXPECT_EQ(ui.layouts->views()[0],
+              static_cast<service::IAView*>(ui.layouts->mc_layoutBannerFon));
     EXPECT_EQ(screens->GetLanguage(), 10);
 
     // The rate dialog opens once; a second request while it is open is refused.

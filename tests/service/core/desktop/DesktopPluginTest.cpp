@@ -199,6 +199,47 @@ TEST_F(DesktopPluginTest, LoadsThatCannotWorkFailAtOnce) {
     }
 }
 
+// Each network has its own fill per price level and its own load time; what
+// is shown says which network and level it is.
+TEST_F(DesktopPluginTest, EachNetworkFillsPerPriceLevelAfterItsOwnTime) {
+    def.networkSettings = {{3, {1.0f, 1.0f, 0.0f}, 0.25f}};  // high never fills
+    Start();
+    ClientAdUnitType unit(&adUnit);
+    ASSERT_TRUE(unit.CreateBanner(EAdNetworkType::_ADMOB, EGravity::BOTTOM));
+    unit.Load("id-high", 2);
+    Frames(5);
+    EXPECT_EQ(adUnit.TakeCalls(), (Calls{Failed(EAdUnitLoadFailed::_ERROR_CODE_NO_FILL)}));
+    unit.Load("id-medium", 1);
+    Frames(3);  // 0.19 s: not yet
+    EXPECT_TRUE(adUnit.TakeCalls().empty());
+    Frames(2);
+    EXPECT_EQ(adUnit.TakeCalls(), (Calls{"OnLoaded"}));
+    unit.Show();
+    Settle();
+    ASSERT_TRUE(screen->banner);
+    EXPECT_EQ(screen->banner->network, EAdNetworkType::_ADMOB);
+    EXPECT_EQ(screen->banner->price, 1);
+    EXPECT_EQ(def.look.NetworkLabel("_ADMOB", 1), "ADMOB - medium price");
+    EXPECT_EQ(def.look.NetworkLabel("_ADMOB", 7), "ADMOB - 7");
+}
+
+TEST(DesktopPluginDef, NetworkSettingsNeedThreeSharesOfOne) {
+    TestEngine engine;
+    eng::LogCapture log;
+    const DesktopPluginDef def = DesktopPluginDef::Parse(engine.engine(), R"({
+        "failChance": 0.25,
+        "networkSettings": [{"network": 3, "fill": [1, 0.5]}, {"network": 4, "fill": [1, 2, 0]},
+                            {"network": 5, "fill": [0, 0.5, 1], "loadSeconds": 3}]})",
+                                                         "t");
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Error), 2);
+    EXPECT_EQ(def.FailChance(3, 2), 0.25f);
+    EXPECT_EQ(def.FailChance(4, 0), 0.25f);
+    EXPECT_EQ(def.FailChance(5, 0), 1.0f);
+    EXPECT_EQ(def.FailChance(5, 2), 0.0f);
+    EXPECT_EQ(def.LoadSecondsOf(5), 3.0f);
+    EXPECT_EQ(def.LoadSecondsOf(3), def.loadSeconds);
+}
+
 TEST_F(DesktopPluginTest, SimulatedFailuresUseTheConfiguredCodes) {
     def.failChance = 1;
     def.failCodes = {EAdUnitLoadFailed::_ERROR_CODE_NO_FILL};

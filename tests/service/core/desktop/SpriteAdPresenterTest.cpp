@@ -97,7 +97,8 @@ TEST_F(SpriteAdPresenterTest, TheBannerStripIsDrawnWhereThePluginSaysItIs) {
     EXPECT_EQ(strip.y, 720 - 86);
     EXPECT_EQ(strip.w, 550);
     EXPECT_EQ(strip.h, 86);
-    EXPECT_EQ(Object("Banner/Label")->GetComponent<eng::TextMesh>()->text, "Test ad");
+    EXPECT_EQ(Object("Banner/Label")->GetComponent<eng::TextMesh>()->text,
+              "Test ad: ADMOB - high price");
     EXPECT_EQ(Object("Banner/Strip")->layer(), SpriteAdPresenter::kLayer);
 
     // A press on the strip is a click.
