@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace eng {
 namespace {
@@ -25,24 +26,51 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return SafeDivide(localRotation_.Inverse().Rotate(p - localPosition_), localScale_);
 }
 
+namespace {
+
+// Nothing else runs on this counter, and every transform lives on the main
+// thread; atomic only so that engines made on other threads (tests) agree.
+std::atomic<std::uint64_t> g_changes{0};
+
+}  // namespace
+
+void Transform::Touch() {
+    changed_ = g_changes.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+// The kept values are the same floats composed the same way as without
+// them: the stamp is taken before composing, so a change meanwhile (none can
+// happen on one thread) would only make them stale.
 Vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!parent_) return localPosition_;
+    if (Holds(positionAt_)) return position_;
+    positionAt_ = g_changes.load(std::memory_order_relaxed);
+    position_ = parent_->TransformPoint(localPosition_);
+    return position_;
 }
 
 void Transform::SetPosition(Vec3 worldPosition) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    if (Holds(rotationAt_)) return rotation_;
+    rotationAt_ = g_changes.load(std::memory_order_relaxed);
+    rotation_ = parent_->rotation() * localRotation_;
+    return rotation_;
 }
 
 void Transform::SetRotation(Quat worldRotation) {
-    localRotation_ = parent_ ? parent_->rotation().Inverse() * worldRotation : worldRotation;
+    SetLocalRotation(parent_ ? parent_->rotation().Inverse() * worldRotation : worldRotation);
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale().Scaled(localScale_) : localScale_;
+    if (!parent_) return localScale_;
+    if (Holds(scaleAt_)) return scale_;
+    scaleAt_ = g_changes.load(std::memory_order_relaxed);
+    scale_ = parent_->lossyScale().Scaled(localScale_);
+    return scale_;
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
@@ -77,6 +105,7 @@ void Transform::Detach() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    Touch();
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
@@ -92,10 +121,11 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     Detach();
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    Touch();
     if (keepWorldPose) {
         SetPosition(worldPos);
         SetRotation(worldRot);
-        localScale_ = parent_ ? SafeDivide(worldScale, parent_->lossyScale()) : worldScale;
+        SetLocalScale(parent_ ? SafeDivide(worldScale, parent_->lossyScale()) : worldScale);
     }
     owner_->OnParentChanged();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace eng {
 class GameObject;
 
 // Position, rotation and scale of a scene object relative to its parent.
-// World values are composed on demand; hierarchies in this game are shallow.
+// World values are composed on demand and kept until this transform or one
+// above it changes: the physics and the drawing read them many times a frame.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -21,13 +23,22 @@ public:
 
     // Local pose.
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Touch();
+    }
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q; }
+    void SetLocalRotation(Quat q) {
+        localRotation_ = q;
+        Touch();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Touch();
+    }
     float localEulerZ() const { return localRotation_.EulerZ(); }
-    void SetLocalEulerZ(float degrees) { localRotation_ = Quat::FromEulerZ(degrees); }
+    void SetLocalEulerZ(float degrees) { SetLocalRotation(Quat::FromEulerZ(degrees)); }
 
     // World pose.
     Vec3 position() const;
@@ -64,6 +75,17 @@ private:
     friend class GameObject;
     friend class Engine;
     void Detach();
+    // A local value or the parent changed: world values kept here or below
+    // are stale.
+    void Touch();
+    // Whether a world value composed at `stamp` still holds.
+    bool Holds(std::uint64_t stamp) const {
+        if (stamp == 0) return false;
+        for (const Transform* t = this; t; t = t->parent_) {
+            if (t->changed_ > stamp) return false;
+        }
+        return true;
+    }
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -71,6 +93,13 @@ private:
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    // When the local values or the parent last changed, on one counter for
+    // every transform; and when each kept world value was composed (0: never).
+    std::uint64_t changed_ = 0;
+    mutable std::uint64_t positionAt_ = 0, rotationAt_ = 0, scaleAt_ = 0;
+    mutable Vec3 position_;
+    mutable Quat rotation_;
+    mutable Vec3 scale_;
 };
 
 }  // namespace eng

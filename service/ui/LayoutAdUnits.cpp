@@ -17,6 +17,7 @@ namespace service {
 
 std::string LayoutAdUnits::m_domenUrlClick = LayoutAdUnits::kDefaultDomenUrlClick;
 bool LayoutAdUnits::m_resetPending = false;
+FrameParentControl* LayoutAdUnits::m_adsGate = nullptr;
 
 void LayoutAdUnits::SetUrlDomins(const std::string& url) {
     if (url.empty()) return;
@@ -98,7 +99,7 @@ void LayoutAdUnits::Redirect() {
         OpenPage(url);
         return;
     }
-    IFrameParentControl* gate = FrameParentControl::Create();
+    FrameParentControl* gate = StandingGate();
     if (!gate) {
         // Never out of a children's game unasked.
         eng::Log::Error("LayoutAdUnits: Redirect: ERROR : no parental gate; the page stays shut");
@@ -109,11 +110,41 @@ void LayoutAdUnits::Redirect() {
     if (IColliderForMainCameraGames* blockers = ColliderForMainCameraGames::_this())
         blockers->SetFullScreen(true);
     gate->Ask([this, url](bool ok) {
-        m_gateAsking = false;
-        if (IColliderForMainCameraGames* blockers = ColliderForMainCameraGames::_this())
-            blockers->SetFullScreen(false);
+        EndGate();
         if (ok) OpenPage(url);
     });
+    // A gate that could not come up never answers: the ad must not wait for
+    // it with the game blocked.
+    if (!gate->gameObject().activeInHierarchy()) {
+        eng::Log::Error("LayoutAdUnits: Redirect: ERROR : the parental gate did not show");
+        EndGate();
+    }
+}
+
+void LayoutAdUnits::EndGate() {
+    if (!m_gateAsking) return;
+    m_gateAsking = false;
+    if (IColliderForMainCameraGames* blockers = ColliderForMainCameraGames::_this())
+        blockers->SetFullScreen(false);
+}
+
+FrameParentControl* LayoutAdUnits::StandingGate() {
+    auto* gate = dynamic_cast<FrameParentControl*>(FrameParentControl::Create());
+    // The settings screen's own gate lives in that screen, hidden while the
+    // ad shows: the ads then keep a gate of their own under the camera.
+    const eng::Transform* parent = gate ? gate->transform().parent() : nullptr;
+    if (gate && parent && parent->gameObject().activeInHierarchy()) return gate;
+    if (m_adsGate) return m_adsGate;
+    auto* layouts = dynamic_cast<Layouts*>(Layouts::_this());
+    if (!layouts) return nullptr;
+    FrameParentControl* own =
+        CreateLayout<FrameParentControl>("FrameParentControl", FrameParentControl::kPositionZ);
+    if (!own) return nullptr;
+    own->Init();
+    layouts->AddFrameSetOrientation(own);
+    m_adsGate = own;
+    ServiceLifetime::AtShutdown([] { m_adsGate = nullptr; });
+    return own;
 }
 
 void LayoutAdUnits::OpenPage(const std::string& url) {

@@ -15,6 +15,7 @@ class Texture;
 
 namespace service {
 
+class FrameParentControl;
 class IOnClientAdUnit;
 class IOnLoaderAdUnit;
 
@@ -106,12 +107,16 @@ protected:
 
 private:
     void OpenPage(const std::string& url);
+    void EndGate();
+    // A parental gate that can come up over the ad.
+    static FrameParentControl* StandingGate();
 
     MainThreadRelay m_relay;
     std::atomic<unsigned> m_ticket = 0;
     bool m_gateAsking = false;
     static std::string m_domenUrlClick;
     static bool m_resetPending;
+    static FrameParentControl* m_adsGate;
 };
 
 }  // namespace service

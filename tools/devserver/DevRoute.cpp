@@ -40,9 +40,9 @@ Endpoint Match(std::string_view method, const std::vector<std::string_view>& s) 
     }
     if (post && s.size() == 1 && s[0] == "report") return Endpoint::CrashReport;
     if (get && s.size() == 4 && s[0] == "stat" && s[1] == "init") return Endpoint::Reserve;
-    if (get && s.size() == 2 && s[0] == "img" && s[1].size() > 4 &&
+    if (get && s.size() == 2 && (s[0] == "img" || s[0] == "video") && s[1].size() > 4 &&
         s[1].substr(s[1].size() - 4) == ".png") {
-        return Endpoint::Image;
+        return s[0] == "img" ? Endpoint::Image : Endpoint::Video;
     }
     return Endpoint::Unknown;
 }
@@ -85,6 +85,8 @@ const char* DevRoute::Name(Endpoint endpoint) {
             return "events";
         case Endpoint::Image:
             return "image";
+        case Endpoint::Video:
+            return "video";
         case Endpoint::Unknown:
             return "unknown";
     }

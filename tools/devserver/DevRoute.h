@@ -18,6 +18,7 @@ enum class Endpoint {
     CrashReport,   // POST .../report
     CustomEvents,  // POST .../api/events
     Image,         // GET  .../img/<name>.png
+    Video,         // GET  .../video/<name>.png (a clip: frames side by side)
     Unknown,
 };
 

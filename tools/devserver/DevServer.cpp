@@ -2,6 +2,7 @@
 
 #include "engine/net/Gzip.h"
 #include "engine/scene/Resources.h"
+#include "tools/devserver/CreativeImages.h"
 #include "tools/devserver/PngImage.h"
 
 #include <httplib.h>
@@ -285,8 +286,10 @@ bool DevServer::Start() {
             body = fault->body;
         } else if (endpoint == Endpoint::CustomEvents) {
             body = "{\"Result\":" + std::to_string(CountEvents(rec.Field("D"))) + "}";
-        } else if (endpoint == Endpoint::Image) {
-            res.set_content(PngImage::Solid(4, 4, 0x3366ccffu), "image/png");
+        } else if (endpoint == Endpoint::Image || endpoint == Endpoint::Video) {
+            const std::string name = rec.path.substr(rec.path.find_last_of('/') + 1);
+            const std::optional<std::string> creative = CreativeImages::ForName(name);
+            res.set_content(creative ? *creative : PngImage::Solid(4, 4, 0x3366ccffu), "image/png");
             return;
         } else {
             body = CannedReply(endpoint);

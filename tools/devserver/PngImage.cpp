@@ -26,6 +26,13 @@ void Chunk(std::string& out, const char type[4], const std::string& data) {
 
 std::string PngImage::Solid(int width, int height, std::uint32_t rgba) {
     if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return {};
+    return Encode(width, height,
+                  std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, rgba));
+}
+
+std::string PngImage::Encode(int width, int height, const std::vector<std::uint32_t>& rgba) {
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return {};
+    if (rgba.size() != static_cast<std::size_t>(width) * height) return {};
     std::string ihdr;
     PutU32(ihdr, static_cast<std::uint32_t>(width));
     PutU32(ihdr, static_cast<std::uint32_t>(height));
@@ -35,7 +42,7 @@ std::string PngImage::Solid(int width, int height, std::uint32_t rgba) {
     for (int y = 0; y < height; ++y) {
         raw += '\0';  // filter: none
         for (int x = 0; x < width; ++x)
-            PutU32(raw, rgba);
+            PutU32(raw, rgba[static_cast<std::size_t>(y) * width + x]);
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::vector<Bytef> packed(packedSize);

@@ -17,11 +17,11 @@
 
 namespace uipictures {
 
-StepRun::StepRun(eng::Engine& engine, std::filesystem::path out)
-    : engine_(engine), out_(std::move(out)) {}
+StepRun::StepRun(eng::Engine& engine, std::filesystem::path out, std::string name)
+    : engine_(engine), out_(std::move(out)), name_(std::move(name)) {}
 
 void StepRun::Check(bool ok, const std::string& what) {
-    eng::Log::Info(std::string("PictureRun: ") + (ok ? "ok: " : "FAILED: ") + what);
+    eng::Log::Info(name_ + ": " + (ok ? "ok: " : "FAILED: ") + what);
     if (!ok) failures_.push_back(what);
 }
 

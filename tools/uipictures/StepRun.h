@@ -19,7 +19,8 @@ namespace uipictures {
 // collected. Quits the engine once the script is over.
 class StepRun : public eng::EngineSystem {
 public:
-    StepRun(eng::Engine& engine, std::filesystem::path out);
+    // `name` begins the run's log lines.
+    StepRun(eng::Engine& engine, std::filesystem::path out, std::string name = "PictureRun");
 
     void OnFrameEnd() override;
     bool done() const { return done_; }
@@ -53,6 +54,7 @@ protected:
     std::filesystem::path out_;
 
 private:
+    std::string name_;
     std::vector<Step> steps_;
     size_t step_ = 0;
     int wait_ = 0;

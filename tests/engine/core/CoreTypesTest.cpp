@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -91,6 +93,71 @@ TEST(Transform, ReparentingUnderAHiddenParentHidesAndStops) {
     child->transform().SetParent(&hidden->transform());
     EXPECT_TRUE(child->activeSelf());
     EXPECT_FALSE(child->activeInHierarchy());
+}
+
+// World values are kept between reads: every change above a transform, of
+// any kind, must show in its next read, exactly as composed afresh.
+TEST(Transform, KeptWorldValuesFollowEveryChangeAbove) {
+    TestEngine e;
+    auto* root = e->CreateObject("Root");
+    auto* mid = e->CreateObject("Mid", &root->transform());
+    auto* leaf = e->CreateObject("Leaf", &mid->transform());
+    auto* other = e->CreateObject("Other");
+    other->transform().SetLocalPosition({5, -1, 0});
+    leaf->transform().SetLocalPosition({1, 2, 0});
+    mid->transform().SetLocalScale({2, 2, 1});
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"root moved",
+         [&] {
+             root->transform().SetLocalPosition({3, 0, 1});
+         }},
+        {"root turned", [&] { root->transform().SetLocalEulerZ(30); }},
+        {"mid scaled",
+         [&] {
+             mid->transform().SetLocalScale({0.5f, 3, 1});
+         }},
+        {"mid placed in the world",
+         [&] {
+             mid->transform().SetPosition({-2, 4, 0});
+         }},
+        {"mid turned in the world",
+         [&] { mid->transform().SetRotation(eng::Quat::FromEulerZ(-75)); }},
+        {"leaf moved to another parent",
+         [&] { leaf->transform().SetParent(&other->transform(), false); }},
+        {"the new parent turned", [&] { other->transform().SetLocalEulerZ(90); }},
+        {"leaf back, keeping its pose",
+         [&] { leaf->transform().SetParent(&mid->transform(), true); }},
+        {"leaf made a root", [&] { leaf->transform().SetParent(nullptr, false); }},
+    };
+    const auto fresh = [](const eng::Transform& t) {
+        // Composed through the public operations that keep nothing.
+        const eng::Transform* p = t.parent();
+        eng::Vec3 pos = p ? p->TransformPoint(t.localPosition()) : t.localPosition();
+        std::vector<const eng::Transform*> chain;  // the root first
+        for (const eng::Transform* at = &t; at; at = at->parent())
+            chain.insert(chain.begin(), at);
+        eng::Quat rot = chain[0]->localRotation();
+        eng::Vec3 scale = chain[0]->localScale();
+        for (size_t i = 1; i < chain.size(); ++i) {
+            rot = rot * chain[i]->localRotation();
+            scale = scale.Scaled(chain[i]->localScale());
+        }
+        return std::tuple{pos, rot, scale};
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        const eng::Transform& t = leaf->transform();
+        (void)t.position(), (void)t.rotation(), (void)t.lossyScale();  // kept now
+        c.apply();
+        auto [pos, rot, scale] = fresh(t);
+        EXPECT_EQ(t.position(), pos);
+        EXPECT_TRUE(t.rotation() == rot);
+        EXPECT_EQ(t.lossyScale(), scale);
+    }
 }
 
 TEST(InputScript, ParsesAndRejectsLinesByNumber) {

@@ -6,6 +6,7 @@
 #include "service/ui/FrameParentControl.h"
 #include "service/ui/LayoutBanner.h"
 #include "service/ui/LayoutInterstitial.h"
+#include "service/ui/LayoutSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,27 @@ TEST(LayoutAdUnits, AChildsTapAsksTheGateBeforeThePageOpens) {
         EXPECT_EQ(ad.ads.ui.blockers->fullScreenUsers(), 0);
         EXPECT_EQ(ad.unit.calls, Calls{"OnClicked"});
     }
+}
+
+// Once the settings screen is built its own gate is the gate's single
+// instance, hidden inside that screen; the ad asks one that can come up.
+TEST(LayoutAdUnits, TheGateComesUpAfterTheSettingsScreenWasBuilt) {
+    ShownBanner ad("ad?id=1");
+    service::LayoutSettings::Create();
+    auto* nested = dynamic_cast<service::FrameParentControl*>(service::FrameParentControl::_this());
+    ASSERT_NE(nested, nullptr);
+    ASSERT_FALSE(nested->transform().parent()->gameObject().activeInHierarchy());
+
+    ad.Tap();
+    auto* gate = dynamic_cast<service::FrameParentControl*>(service::FrameParentControl::_this());
+    ASSERT_NE(gate, nullptr);
+    EXPECT_NE(gate, nested);
+    EXPECT_TRUE(gate->gameObject().activeInHierarchy());
+    ad.ads.ui.e.Steps(150, 0.01);
+    gate->Answer(gate->_rndAnswer());
+    ad.ads.ui.e.Steps(300, 0.01);
+    EXPECT_EQ(ad.ads.opened().size(), 1u);
+    EXPECT_EQ(ad.ads.ui.blockers->fullScreenUsers(), 0);
 }
 
 // The interstitial's picture, icon and install button all lead to the page.

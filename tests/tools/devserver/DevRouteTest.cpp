@@ -27,6 +27,7 @@ TEST(DevRoute, ResolvesProtocolPathsWithAndWithoutAServerPrefix) {
         {"POST", "/crash/report", Endpoint::CrashReport, "crash"},
         {"POST", "/custom02/api/events", Endpoint::CustomEvents, "custom02"},
         {"GET", "/img/icon.png", Endpoint::Image, ""},
+        {"GET", "/video/ad-clip-a.png", Endpoint::Video, ""},
         // Wrong method, unknown command, too deep, empty.
         {"GET", "/scenario/api/init", Endpoint::Unknown, ""},
         {"POST", "/events/api/ETNothing", Endpoint::Unknown, ""},

@@ -37,11 +37,12 @@ ASSETS = [
            "ad mark shown on the own-network ads"),
     sprite(U + "BannerInstall", (256, 256), [{"rect": [8, 8, 240, 240], "radius": 50, "fill": GREEN}, {"poly": [[128, 60], [190, 140], [150, 140], [150, 196], [106, 196], [106, 140], [66, 140]], "fill": WHITE, "rotate": 180}],
            "install button of the own banner: green with a down arrow"),
-    sprite(U + "InterClosed", (128, 128), [{"circle": [64, 64, 60], "fill": "#00000080"}] + cross(64, 24, WHITE, 14), "close button of the own interstitial"),
+    sprite(U + "InterClosed", (128, 128), [{"circle": [64, 64, 60], "fill": "#00000040"}, {"circle": [64, 64, 54], "fill": "#ffffffe6"}],
+           "close button plate of the own interstitial: the countdown shows on it, the cross once it closes"),
     sprite(U + "InterClosedIcon", (55, 56), [{"circle": [27.5, 28, 26], "fill": "#00000080"}] + cross(27.5, 10, WHITE, 7), "small close icon of the own interstitial"),
     sprite(U + "InterStar", (110, 100), star(110, 100, YELLOW), "rating star of the own interstitial"),
-    sprite(U + "InterInstallPortrait", (300, 100), [{"rect": [4, 4, 292, 92], "radius": 46, "fill": GREEN}, {"text": "INSTALL", "at": [150, 36], "px": 4, "align": "center", "fill": WHITE}],
-           "install button of the own interstitial (portrait)"),
+    sprite(U + "InterInstallPortrait", (300, 100), [{"rect": [4, 4, 292, 92], "radius": 46, "fill": GREEN}],
+           "install button of the own interstitial (portrait); the layout draws its label"),
 ] + [
     sprite("Zelo/Services/Frames/Rate/Stars/%d_on" % n, (90, 86), star(90, 86, YELLOW), "rating star %d, lit" % n) for n in range(1, 6)
 ]
