@@ -8,6 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 using bench_support::BenchGameScene;
@@ -23,12 +26,17 @@ void DrawFrames(benchmark::State& state, testing_support::TestEngine& e) {
     eng::OffscreenTarget target(kWidth, kHeight);
     eng::RenderSystem render(*e, target.renderer());
     render.Draw();
+    std::int64_t made = 0;
     for (auto _ : state) {
         state.PauseTiming();
         e->Step(16667);
         state.ResumeTiming();
         render.Draw();
+        made += render.stats().scaledCopiesMade;
     }
+    state.counters["copiesMadePerFrame"] =
+        static_cast<double>(made) /
+        static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     state.counters["quads"] = render.stats().quads;
     state.counters["batches"] = render.stats().batches;
 }

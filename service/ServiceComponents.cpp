@@ -13,10 +13,13 @@
 #include "service/ui/ButtonSettingsLanguage.h"
 #include "service/ui/ColliderForMainCameraGames.h"
 #include "service/ui/Fader.h"
+#include "service/ui/FrameLegal.h"
+#include "service/ui/FrameLegalDetails.h"
 #include "service/ui/FrameParentControl.h"
-#include "service/ui/FramePlaceholder.h"
+#include "service/ui/FrameProfile.h"
 #include "service/ui/FrameSettings.h"
 #include "service/ui/FrameSettingsLanguage.h"
+#include "service/ui/FrameSuport.h"
 #include "service/ui/Frames.h"
 #include "service/ui/LayoutAppQuit.h"
 #include "service/ui/LayoutBanner.h"
@@ -27,6 +30,9 @@
 #include "service/ui/LayoutSample.h"
 #include "service/ui/LayoutSettings.h"
 #include "service/ui/Layouts.h"
+#include "service/ui/Scroll.h"
+#include "service/ui/UIButton.h"
+#include "service/ui/UIZelo.h"
 
 namespace service {
 
@@ -54,12 +60,18 @@ void RegisterServiceComponents(eng::ComponentRegistry& registry) {
     registry.Register<ButtonSetting>("ButtonSetting");
     registry.Register<ButtonFrameParentControl>("ButtonFrameParentControl");
     registry.Register<FrameParentControl>("FrameParentControl");
+    registry.Register<FrameLegal>("FrameLegal");
+    registry.Register<FrameLegalDetails>("FrameLegalDetails");
+    registry.Register<Scroll>("Scroll");
+    registry.Register<FrameProfile>("FrameProfile");
+    registry.Register<FrameSuport>("FrameSuport");
+    registry.Register<UIZelo>("UIZelo");
+    registry.Register<UIButton>("UIButton");
     registry.Register<ButtonSettingFrame>("ButtonSettingFrame");
     registry.Register<ButtonSettingSwitch>("ButtonSettingSwitch");
     registry.Register<ButtonSettingsLanguage>("ButtonSettingsLanguage");
     registry.Register<FrameSettings>("FrameSettings");
     registry.Register<FrameSettingsLanguage>("FrameSettingsLanguage");
-    registry.Register<FramePlaceholder>("FramePlaceholder");
     registry.Register<LayoutSettings>("LayoutSettings");
 }
 

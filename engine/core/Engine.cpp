@@ -313,6 +313,15 @@ int Engine::SceneCount() const {
     return list && list->is_array() ? static_cast<int>(list->size()) : 0;
 }
 
+int Engine::SceneIndexOf(const std::string& name) const {
+    auto list = Resources::ReadJsonFile(resources_.scenesDir() / "scenes.json");
+    if (!list || !list->is_array()) return -1;
+    for (size_t i = 0; i < list->size(); ++i)
+        if ((*list)[i].is_string() && (*list)[i].get<std::string>() == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
 void Engine::LoadScene(int index) {
     if (inFrame_) {
         pendingScene_ = index;

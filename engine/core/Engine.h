@@ -101,6 +101,8 @@ public:
     void LoadScene(int index);
     int sceneIndex() const { return sceneIndex_; }
     int SceneCount() const;
+    // The index of a scene by its name in scenes.json; -1 when not listed.
+    int SceneIndexOf(const std::string& name) const;
     // Builds a template at a world pose under `parent` (may be null).
     GameObject* Instantiate(const std::string& templatePath, Vec3 position = {}, Quat rotation = {},
                             Transform* parent = nullptr);

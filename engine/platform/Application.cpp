@@ -126,8 +126,17 @@ int RunApplication(int argc, char** argv, ApplicationDef def) {
     if (!backend) backend = std::make_unique<HeadlessBackend>(engine, opt);
     // Sound only with a window; headless runs keep the silent timeline.
     if (backend->windowed()) engine.audio().OpenDevice();
+    int firstScene = 0;
+    if (!opt.scene.empty()) {
+        firstScene = engine.SceneIndexOf(opt.scene);
+        if (firstScene < 0) {
+            std::fprintf(stderr, "%s: no scene '%s' in scenes/scenes.json\n", def.name.c_str(),
+                         opt.scene.c_str());
+            return 2;
+        }
+    }
     if (def.onStart) def.onStart(engine, opt);
-    engine.LoadScene(0);
+    engine.LoadScene(firstScene);
 
     std::int64_t frame = 0;
     while (!engine.quitRequested()) {

@@ -19,7 +19,7 @@ const char* CommandLineUsage() {
            "                 [--data-dir DIR] [--input FILE] [--record FILE]\n"
            "                 [--screenshot FRAME:PATH]... [--seed N] [--server URL|off]\n"
            "                 [--log FILE] [--autoplay] [--tour DIR] [--assets DIR]\n"
-           "                 [--draw-every-frame]\n";
+           "                 [--draw-every-frame] [--scene NAME]\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -78,6 +78,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--tour") {
             if (!value(o.tourDir) || o.tourDir.empty()) return fail("--tour needs a folder");
             o.autoplay = true;
+        } else if (a == "--scene") {
+            if (!value(o.scene) || o.scene.empty()) return fail("--scene needs a scene name");
         } else if (a == "--assets") {
             if (!value(o.assetsDir) || o.assetsDir.empty()) return fail("--assets needs a folder");
         } else if (a == "--server") {

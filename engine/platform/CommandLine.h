@@ -17,7 +17,7 @@ struct ScreenshotRequest {
 // toygarage [--headless] [--frames N] [--dt SECONDS] [--screen WxH] [--data-dir DIR]
 //           [--input FILE] [--record FILE] [--screenshot FRAME:PATH]... [--seed N]
 //           [--server URL|off] [--log FILE] [--autoplay] [--tour DIR] [--assets DIR]
-//           [--draw-every-frame]
+//           [--draw-every-frame] [--scene NAME]
 struct AppOptions {
     bool headless = false;
     std::optional<std::int64_t> frames;
@@ -38,6 +38,8 @@ struct AppOptions {
     // Headless draws only the frames whose picture is saved; this draws every
     // frame (to compare against, and to time the renderer in a whole run).
     bool drawEveryFrame = false;
+    // The first scene by its name in assets/scenes/scenes.json; empty: the first listed.
+    std::string scene;
     bool help = false;
 };
 

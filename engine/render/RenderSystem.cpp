@@ -59,6 +59,8 @@ void RenderSystem::FreeScaled() {
         SDL_DestroyTexture(c.texture);
     scaled_.clear();
     scaledBytes_ = 0;
+    seenBefore_.clear();
+    seenNow_.clear();
 }
 
 void RenderSystem::OnRender() {
@@ -106,9 +108,11 @@ void RenderSystem::Draw() {
     std::erase_if(scaled_, [&](const ScaledCopy& c) {
         if (c.lastDraw >= drawn_ - 1) return false;
         SDL_DestroyTexture(c.texture);
-        scaledBytes_ -= static_cast<size_t>(c.w) * c.h * 4;
+        scaledBytes_ -= static_cast<size_t>(c.key.w) * c.key.h * 4;
         return true;
     });
+    seenBefore_.swap(seenNow_);
+    seenNow_.clear();
 }
 
 void RenderSystem::DrawCamera(Camera& camera) {
@@ -375,12 +379,16 @@ SDL_Texture* RenderSystem::Scaled(const Texture& texture, SDL_Texture* source,
     const bool inClip =
         x >= clip_.x && y >= clip_.y && x + w <= clip_.x + clip_.w && y + h <= clip_.y + clip_.h;
     if (clip_.on && onTarget && !inClip) return nullptr;
+    const ScaledKey key{texture.id(), texture.version(), sx, sy, sw, sh, w, h};
     for (ScaledCopy& c : scaled_) {
-        if (c.id == texture.id() && c.version == texture.version() && c.sx == sx && c.sy == sy &&
-            c.sw == sw && c.sh == sh && c.w == w && c.h == h) {
+        if (c.key == key) {
             c.lastDraw = drawn_;
             return c.texture;
         }
+    }
+    if (std::find(seenBefore_.begin(), seenBefore_.end(), key) == seenBefore_.end()) {
+        seenNow_.push_back(key);
+        return nullptr;
     }
     const size_t bytes = static_cast<size_t>(w) * h * 4;
     if (scaledBytes_ + bytes > scaledBudget_) return nullptr;
@@ -401,7 +409,8 @@ SDL_Texture* RenderSystem::Scaled(const Texture& texture, SDL_Texture* source,
         SDL_DestroyTexture(copy);
         return nullptr;
     }
-    scaled_.push_back({texture.id(), texture.version(), sx, sy, sw, sh, w, h, copy, drawn_});
+    scaled_.push_back({key, copy, drawn_});
+    ++stats_.scaledCopiesMade;
     scaledBytes_ += bytes;
     return copy;
 }

@@ -32,6 +32,7 @@ public:
         int quads = 0;
         int batches = 0;
         int uploads = 0;
+        int scaledCopiesMade = 0;
     };
 
     // Joins `engine`'s frame; `renderer` stays the caller's.
@@ -70,7 +71,8 @@ public:
     static constexpr size_t kScaledCopyBytes = size_t{48} << 20;
     // 0 scales every quad as it is drawn (tests compare the two ways).
     void SetScaledCopyBudget(size_t bytes) { scaledBudget_ = bytes; }
-    // Scaled copies held now, and their bytes.
+    // Scaled copies held now, and their bytes. A copy is made when a quad is
+    // drawn at the same size in two drawn frames in a row.
     int scaledCopies() const { return static_cast<int>(scaled_.size()); }
     size_t scaledCopyBytes() const { return scaledBytes_; }
 
@@ -90,11 +92,15 @@ private:
     };
     // A texture's rectangle scaled to the size it is drawn at, once, for
     // the software renderer, which otherwise rescales it in every frame.
-    struct ScaledCopy {
+    struct ScaledKey {
         std::uint32_t id = 0;
         std::uint64_t version = 0;
         int sx = 0, sy = 0, sw = 0, sh = 0;  // source rectangle, texels
         int w = 0, h = 0;                    // drawn size, pixels
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledCopy {
+        ScaledKey key;
         SDL_Texture* texture = nullptr;
         std::int64_t lastDraw = 0;
     };
@@ -154,6 +160,11 @@ private:
     std::vector<Vec2> clipXY_[2], clipUV_[2];  // a turned quad cut to the target
     std::vector<std::uint8_t> staging_;        // texture pixels converted for upload
     std::vector<ScaledCopy> scaled_;
+    // Scaled quads drawn without a copy in the last drawn frame and in this
+    // one: a copy is made the second time in a row, so a size drawn once (a
+    // headless run's single saved frame of a scene, a pulsing button) holds
+    // no memory.
+    std::vector<ScaledKey> seenBefore_, seenNow_;
     size_t scaledBytes_ = 0;
     size_t scaledBudget_ = kScaledCopyBytes;
 };

@@ -331,8 +331,7 @@ std::shared_ptr<Texture> RasterizeText(const TextLayout& layout, const TextLayou
             SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(s);
             if (!argb) continue;
-            const int top =
-                static_cast<int>(li) * layout.lineSkip + layout.ascent - TTF_FontAscent(f);
+            const int top = (li - firstLine) * layout.lineSkip + layout.ascent - TTF_FontAscent(f);
             for (int y = 0; y < argb->h; ++y) {
                 int ty = top + y;
                 if (ty < 0 || ty >= height) continue;

@@ -3,6 +3,7 @@
 #include "service/ads/EAdUnitStatus.h"
 
 #include <functional>
+#include <string>
 
 namespace service {
 
@@ -11,5 +12,9 @@ namespace service {
 using DL_OnInterstitialBeforeShow = std::function<void(bool _isBeforeShowing)>;
 // Exactly once per request: at once when no advertisement is shown, else after it.
 using DL_OnInterstitialClosed = std::function<void(EAdUnitStatus _status)>;
+// Once per reward request: true when the reward was earned; key and value
+// are the caller's, handed back unchanged.
+using DL_OnRewardFinished =
+    std::function<void(bool _isFinish, const std::string& _key, const std::string& _value)>;
 
 }  // namespace service

@@ -125,20 +125,21 @@ bool LayoutBanner::SetSprites() {
     if (icon && screen) {
         if (mh_objTypeStandart) mh_objTypeStandart->SetActive(true);
         if (mh_objTypeImageOnly) mh_objTypeImageOnly->SetActive(false);
-        // Before the server's sizes, the pictures' own: each is drawn h tall.
-        const float iconUnit =
-            m_iconHeightUnit > 0 ? m_iconHeightUnit : icon->height() / m_bannerHeight;
-        const float screenUnit =
-            m_screenHeightUnit > 0 ? m_screenHeightUnit : screen->height() / m_bannerHeight;
-        if (mh_spRenIcon) mh_spRenIcon->sprite = WholeSprite(icon, {1, 0}, iconUnit);
-        if (mh_spRenScreen) mh_spRenScreen->sprite = WholeSprite(screen, {0, 0}, screenUnit);
+        // Each picture is drawn h tall: by its own pixels, which are the
+        // server's sizes when they agree (a picture of another size would
+        // otherwise be drawn off the strip).
+        m_iconHeightUnit = icon->height() / m_bannerHeight;
+        m_screenHeightUnit = screen->height() / m_bannerHeight;
+        if (mh_spRenIcon) mh_spRenIcon->sprite = WholeSprite(icon, {1, 0}, m_iconHeightUnit);
+        if (mh_spRenScreen)
+            mh_spRenScreen->sprite = WholeSprite(screen, {0, 0}, m_screenHeightUnit);
         if (mh_textTitle) mh_textTitle->text = loader.GetTitle();
     } else if (std::shared_ptr<eng::Texture> only = loader.GetScreenOnly()) {
         if (mh_objTypeImageOnly) mh_objTypeImageOnly->SetActive(true);
         if (mh_objTypeStandart) mh_objTypeStandart->SetActive(false);
-        const float unit =
-            m_screenIOHeightUnit > 0 ? m_screenIOHeightUnit : only->height() / m_bannerHeight;
-        if (mh_spRenImageOnly) mh_spRenImageOnly->sprite = WholeSprite(only, {0.5f, 0}, unit);
+        m_screenIOHeightUnit = only->height() / m_bannerHeight;
+        if (mh_spRenImageOnly)
+            mh_spRenImageOnly->sprite = WholeSprite(only, {0.5f, 0}, m_screenIOHeightUnit);
     }
     return true;
 }

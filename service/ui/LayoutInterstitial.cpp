@@ -78,15 +78,14 @@ void LayoutInterstitial::Init() {
 }
 
 LayoutAdUnits::AdUnitSize LayoutInterstitial::Sizes() const {
+    // The downloaded pictures' own pixels: the server's sizes when they agree,
+    // and a picture of another size still spans the screen as it should.
     AdUnitSize s = _interSize();
-    if (s.m_iconHeight > 0 && s.m_screenHeight > 0 && s.m_screenWidth > 0) return s;
-    // Before the server's settings: the downloaded pictures' own sizes.
-    if (mi_onLoaderAdUnit) {
-        if (auto icon = mi_onLoaderAdUnit->GetIcon()) s.m_iconHeight = icon->height();
-        if (auto screen = mi_onLoaderAdUnit->GetScreen()) {
-            s.m_screenHeight = screen->height();
-            s.m_screenWidth = screen->width();
-        }
+    if (!mi_onLoaderAdUnit) return s;
+    if (auto icon = mi_onLoaderAdUnit->GetIcon()) s.m_iconHeight = icon->height();
+    if (auto screen = mi_onLoaderAdUnit->GetScreen()) {
+        s.m_screenHeight = screen->height();
+        s.m_screenWidth = screen->width();
     }
     return s;
 }

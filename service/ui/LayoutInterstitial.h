@@ -103,7 +103,7 @@ protected:
 private:
     using ALayout::Show;
     void Arrange(bool landscape);
-    // The icon and picture sizes: the server's, else the pictures' own.
+    // The icon and picture sizes: the pictures' own, else the server's.
     AdUnitSize Sizes() const;
     void LockClose(bool locked);
     void ShowTimer(int seconds);

@@ -11,11 +11,14 @@
 #include "game/core/C_Button.h"
 #include "game/core/C_Touch.h"
 #include "game/core/C_UI.h"
+#include "service/ui/ColliderForMainCameraGames.h"
 #include "service/ui/Fader.h"
+#include "service/ui/FrameLegal.h"
 #include "service/ui/LayoutRateApp.h"
 #include "service/ui/LayoutSample.h"
 #include "service/ui/Layouts.h"
 #include "service/ui/Locales.h"
+#include "service/ui/Scroll.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +28,9 @@ namespace uipictures {
 namespace {
 
 constexpr int kSettle = 20;  // frames for a screen to settle before a shot
+// The legal frame on its own: in front of the full dark screen, which stands
+// in for the settings screen's backdrop.
+constexpr float kLegalZ = 3.2f;
 
 // One language per script, and what the script is.
 struct ScriptLanguage {
@@ -78,6 +84,101 @@ void PictureRun::TapClose() {
     if (!sample || !sample->mc_butClose || !layouts) return;
     TapScreen(
         layouts->mc_camera->WorldToScreenPoint(sample->mc_butClose->transform().position()).xy());
+}
+
+void PictureRun::LegalFrames(const std::string& orientation) {
+    using service::EButtonSettings;
+    Add([this] {
+        service::Layouts* layouts = Registry();
+        if (!service::FrameLegal::_this() && layouts) {
+            service::FrameLegal* legal =
+                service::FrameLegal::Create(&layouts->mc_camera->transform(), kLegalZ);
+            if (legal) layouts->AddFrameSetOrientation(legal);
+        }
+        auto* legal = dynamic_cast<service::FrameLegal*>(service::FrameLegal::_this());
+        if (!legal || !layouts) {
+            Check(false, "the legal frame is built from its template");
+            return true;
+        }
+        // As on the settings screen: the dark backdrop, the game blocked.
+        layouts->SetFullDarkScreen(true);
+        service::ColliderForMainCameraGames::_this()->SetFullScreen(true);
+        legal->Show();
+        return true;
+    });
+    Wait(kSettle);
+    Shot("legal-list-" + orientation);
+    for (EButtonSettings doc : {EButtonSettings::_PRIVACY_POLISY, EButtonSettings::_TERMS_OF_USE}) {
+        const std::string name = doc == EButtonSettings::_TERMS_OF_USE ? "terms" : "privacy";
+        Add([this, doc] {
+            auto* legal = dynamic_cast<service::FrameLegal*>(service::FrameLegal::_this());
+            for (service::ButtonSetting* b : legal->mmh_buttons)
+                if (b->_eButton() == doc) TapService(b->transform().position());
+            return true;
+        });
+        Wait(80);
+        Add([this, doc, orientation] {
+            auto* legal = dynamic_cast<service::FrameLegal*>(service::FrameLegal::_this());
+            Check(legal->detailsOpen() && legal->mc_frameLegalDetails->_eButtonType() == doc,
+                  "a tap on the list opens its text (" + orientation + ")");
+            return true;
+        });
+        Shot("legal-" + name + "-" + orientation);
+        if (doc == EButtonSettings::_TERMS_OF_USE) {
+            // Dragged to its end: the link line above the bottom edge.
+            Add([this] {
+                service::Layouts* layouts = Registry();
+                const eng::Vec3 cam = layouts->mc_camera->transform().position();
+                const auto at = [&](float y) {
+                    return layouts->mc_camera->WorldToScreenPoint({cam.x, cam.y + y, 0}).xy();
+                };
+                engine_.input().QueueTouch({0, eng::TouchPhase::Began, at(-0.5f)});
+                return true;
+            });
+            Add([this] {
+                service::Layouts* layouts = Registry();
+                const eng::Vec3 cam = layouts->mc_camera->transform().position();
+                const eng::Vec2 top =
+                    layouts->mc_camera->WorldToScreenPoint({cam.x, cam.y + 0.9f, 0}).xy();
+                engine_.input().QueueTouch({0, eng::TouchPhase::Moved, top});
+                return true;
+            });
+            Add([this] {
+                service::Layouts* layouts = Registry();
+                const eng::Vec3 cam = layouts->mc_camera->transform().position();
+                const eng::Vec2 top =
+                    layouts->mc_camera->WorldToScreenPoint({cam.x, cam.y + 0.9f, 0}).xy();
+                // Far past the end in one frame: it stops at the end.
+                engine_.input().QueueTouch({0, eng::TouchPhase::Moved, {top.x, top.y * 4}});
+                return true;
+            });
+            Add([this] {
+                engine_.input().QueueTouch({0, eng::TouchPhase::Ended, {0, 0}});
+                return true;
+            });
+            Wait(3);
+            Shot("legal-terms-end-" + orientation);
+        }
+        Add([this] {
+            auto* legal = dynamic_cast<service::FrameLegal*>(service::FrameLegal::_this());
+            TapService(legal->mc_frameLegalDetails->mh_transButBack->position());
+            return true;
+        });
+        Wait(70);
+        Add([this, orientation] {
+            auto* legal = dynamic_cast<service::FrameLegal*>(service::FrameLegal::_this());
+            Check(!legal->detailsOpen(), "the back button closes the text (" + orientation + ")");
+            return true;
+        });
+    }
+    Add([this] {
+        auto* legal = dynamic_cast<service::FrameLegal*>(service::FrameLegal::_this());
+        legal->Hide();
+        Registry()->SetFullDarkScreen(false);
+        service::ColliderForMainCameraGames::_this()->SetFullScreen(false);
+        return true;
+    });
+    Wait(5);
 }
 
 void PictureRun::RateDialog(const std::string& name, int language, int star) {
@@ -196,12 +297,14 @@ void PictureRun::BuildScript(bool allLanguages) {
         Wait(30);
     };
     layoutOverGame("landscape", "02-layout-landscape", "03-fader-landscape");
+    LegalFrames("landscape");
     Add([this] {
         engine_.screen().SetSize(720, 1280);
         return true;
     });
     Wait(45);
     layoutOverGame("portrait", "04-layout-portrait", "05-fader-portrait");
+    LegalFrames("portrait");
     Add([this] {
         engine_.screen().SetSize(1280, 720);
         return true;

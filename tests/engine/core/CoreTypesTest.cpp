@@ -237,18 +237,15 @@ TEST(CommandLine, Options) {
     ASSERT_TRUE(tour.ok);
     EXPECT_TRUE(tour.options.autoplay);
     EXPECT_EQ(tour.options.tourDir, "out/shots");
+    EXPECT_EQ(eng::ParseCommandLine({"--scene", "ServiceTest"}).options.scene, "ServiceTest");
 
-    const std::vector<std::vector<std::string>> bad = {{"--frames"},
-                                                       {"--frames", "-1"},
-                                                       {"--dt", "0"},
-                                                       {"--dt", "abc"},
-                                                       {"--screen", "100"},
-                                                       {"--screen", "0x100"},
-                                                       {"--screenshot", "x"},
-                                                       {"--screenshot", "5:"},
-                                                       {"--server", "ftp://x"},
-                                                       {"--seed", "-3"},
-                                                       {"--bogus"}};
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"},           {"--scene"},
+        {"--frames", "-1"},     {"--dt", "0"},
+        {"--dt", "abc"},        {"--screen", "100"},
+        {"--screen", "0x100"},  {"--screenshot", "x"},
+        {"--screenshot", "5:"}, {"--server", "ftp://x"},
+        {"--seed", "-3"},       {"--bogus"}};
     for (const auto& args : bad)
         EXPECT_FALSE(eng::ParseCommandLine(args).ok) << args[0];
 }

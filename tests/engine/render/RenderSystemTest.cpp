@@ -345,7 +345,7 @@ struct ScaledCopies : ::testing::Test {
     // Draws the same scene with and without copies, `frames` times, calling
     // `step` between frames.
     template <class Build, class Step>
-    void ExpectSamePixels(Build build, Step step, int frames = 3) {
+    void ExpectSamePixels(Build build, Step step, int frames = 4) {
         DrawingEngine with(kW, kH), without(kW, kH);
         without.renderer().SetScaledCopyBudget(0);
         for (DrawingEngine* d : {&with, &without}) {
@@ -360,7 +360,7 @@ struct ScaledCopies : ::testing::Test {
             SCOPED_TRACE("frame " + std::to_string(i));
             Image a = with.Frame(), b = without.Frame();
             EXPECT_EQ(without.renderer().scaledCopies(), 0);
-            EXPECT_GT(with.renderer().scaledCopies(), 0);
+            if (i > 0) EXPECT_GT(with.renderer().scaledCopies(), 0);
             EXPECT_TRUE(a.rgba == b.rgba);
             step(with, i);
             step(without, i);
@@ -428,14 +428,18 @@ TEST_F(ScaledCopies, ACopyGoesWhenItsQuadIsNotDrawnAndTheBudgetHolds) {
     cam->transform().SetPosition({0, 0, -10});
     cam->AddComponent<eng::Camera>()->orthographicSize = kH / 20.0f;
     auto* r = Put(d, art, {0, 0, 37, 23}, {0, 0}, {1.5f, 1.5f}, {1, 1, 1, 1}, "S");
+    d.Frame();  // drawn once at this size: no copy yet
+    EXPECT_EQ(d.renderer().scaledCopies(), 0);
     d.Frame();
     EXPECT_EQ(d.renderer().scaledCopies(), 1);
-    // A size that changes every frame leaves only the last two behind.
+    // A size that changes every frame gets none, and the old one goes.
     for (int i = 0; i < 4; ++i) {
         r->transform().SetLocalScale({1.5f + 0.1f * (i + 1), 1.5f, 1});
         d.Frame();
     }
-    EXPECT_EQ(d.renderer().scaledCopies(), 2);
+    EXPECT_EQ(d.renderer().scaledCopies(), 0);
+    d.Frame();
+    EXPECT_EQ(d.renderer().scaledCopies(), 1);
     r->gameObject().SetActive(false);
     d.Frame();
     d.Frame();
@@ -444,6 +448,7 @@ TEST_F(ScaledCopies, ACopyGoesWhenItsQuadIsNotDrawnAndTheBudgetHolds) {
     // Past the budget a quad is scaled as it is drawn, and still drawn.
     d.renderer().SetScaledCopyBudget(100);
     r->gameObject().SetActive(true);
+    d.Frame();
     Image img = d.Frame();
     EXPECT_EQ(d.renderer().scaledCopies(), 0);
     EXPECT_NE(img.At(kW / 2, kH / 2), Color32{});

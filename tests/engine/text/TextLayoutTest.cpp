@@ -48,9 +48,8 @@ struct Text : ::testing::Test {
 };
 
 TEST_F(Text, FallbackChainCoversTheServiceLanguages) {
-    const char32_t samples[] = {U'A',      U'\u00E9', U'\u0416', U'\u03A9', U'\u0639',
-                                U'\u05D0', U'\u0E01', U'\u4E2D', U'\u3042', U'\uAC00',
-                                U'\u0915'};
+    const char32_t samples[] = {U'A',      U'\u00E9', U'\u0416', U'\u03A9', U'\u0639', U'\u05D0',
+                                U'\u0E01', U'\u4E2D', U'\u3042', U'\uAC00', U'\u0915'};
     for (char32_t c : samples) {
         SCOPED_TRACE(static_cast<int>(c));
         eng::Font* f = chain.For(c);
@@ -98,6 +97,23 @@ TEST_F(Text, RasterHasInkOnlyForVisibleText) {
     }
     EXPECT_GT(ink, 50);
     EXPECT_FALSE(eng::RasterizeText(eng::LayoutLines({}, chain, def), def, "empty"));
+}
+
+// A long document is drawn in bands of lines: a later band has the ink of its
+// own lines, not an empty texture.
+TEST_F(Text, ALaterBandOfLinesHasItsInk) {
+    eng::TextLayoutDef def;
+    def.pixelSize = 24;
+    auto layout = eng::LayoutLines({U"first", U"second", U"third"}, chain, def);
+    auto tex = eng::RasterizeText(layout, def, "band", 2, 1);
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex->height(), layout.lineSkip);
+    int ink = 0;
+    for (int y = 0; y < tex->height(); ++y) {
+        for (int x = 0; x < tex->width(); ++x)
+            ink += tex->GetPixel(x, y).a > 128;
+    }
+    EXPECT_GT(ink, 20);
 }
 
 // Devanagari is shaped as Devanagari: ka, virama, ssa join into one conjunct,

@@ -81,7 +81,10 @@ TEST(LayoutBanner, LaidOutFromTheBannerHeightShare) {
 
 TEST(LayoutBanner, ShowsTheFormItsLoaderHas) {
     AdUI ads;
+    // Sizes that disagree with the pictures: each is still drawn h tall.
+    service::AdLayoutSizes::Set(0.25f, 0.5f, 0.12f, 0.2f, 0.6f);
     LayoutBanner* banner = MadeBanner(ads);
+    const float h = banner->_bannerHeight();
     RecordingAdUnit unit;
 
     FakeLoader standard = FakeLoader::Standard();
@@ -92,6 +95,8 @@ TEST(LayoutBanner, ShowsTheFormItsLoaderHas) {
     EXPECT_TRUE(banner->mh_objTypeStandart->activeSelf());
     EXPECT_FALSE(banner->mh_objTypeImageOnly->activeSelf());
     EXPECT_EQ(banner->mh_spRenIcon->sprite->texture(), standard.icon);
+    EXPECT_FLOAT_EQ(banner->mh_spRenIcon->sprite->size().y, h);
+    EXPECT_FLOAT_EQ(banner->mh_spRenScreen->sprite->size().y, h);
     EXPECT_EQ(banner->mh_textTitle->text, "Toy Trucks");
     EXPECT_EQ(ads.ui.blockers->bannerUsers(), 1);
 
@@ -102,6 +107,7 @@ TEST(LayoutBanner, ShowsTheFormItsLoaderHas) {
     EXPECT_FALSE(banner->mh_objTypeStandart->activeSelf());
     EXPECT_TRUE(banner->mh_objTypeImageOnly->activeSelf());
     EXPECT_EQ(banner->mh_spRenImageOnly->sprite->texture(), imageOnly.screenOnly);
+    EXPECT_FLOAT_EQ(banner->mh_spRenImageOnly->sprite->size().y, h);
     EXPECT_EQ(ads.ui.blockers->bannerUsers(), 1);  // counted once however often shown
 
     // Neither form: still shown, with what it showed before.

@@ -119,19 +119,24 @@ TEST(LayoutInterstitial, WithoutBothPicturesNothingShowsOrReports) {
 }
 
 // The picture spans the screen's width in portrait and is 1.48 tall in
-// landscape; the icon is 0.233 and 0.38 tall.
+// landscape; the icon is 0.233 and 0.38 tall. Server sizes that disagree
+// with the downloaded pictures do not scale them off the screen.
 TEST(LayoutInterstitial, PicturesSizedPerOrientation) {
     struct Case {
         int width, height;
         float pictureHeight, iconHeight;
         bool portraitInstall;
+        float serverIcon, serverHeight, serverWidth;
     };
-    for (Case c : {Case{720, 1280, 0, 0.233f, true}, Case{1280, 720, 1.48f, 0.38f, false}}) {
+    for (Case c : {Case{720, 1280, 0, 0.233f, true, 128, 200, 400},
+                   Case{1280, 720, 1.48f, 0.38f, false, 128, 200, 400},
+                   Case{720, 1280, 0, 0.233f, true, 0.3f, 1.2f, 1.6f},
+                   Case{1280, 720, 1.48f, 0.38f, false, 0.3f, 1.2f, 1.6f}}) {
         AdUI::Def def;
         def.ui.width = c.width;
         def.ui.height = c.height;
         Card card(false, def);
-        service::AdLayoutSizes::Set(128, 200, 400);  // the pictures' own sizes
+        service::AdLayoutSizes::Set(c.serverIcon, c.serverHeight, c.serverWidth);
         card.Show(3);
         ASSERT_TRUE(card.layout->shown());
         const float screenWidth = card.ads.ui.layouts->_screenFullSize().x;

@@ -4,6 +4,7 @@
 #include "service/ads/IDizoRiz.h"
 #include "service/core/IZeloAudioController.h"
 #include "service/core/ZeloCenter.h"
+#include "service/ui/FrameLegal.h"
 #include "service/ui/FrameParentControl.h"
 #include "service/ui/FrameSettings.h"
 #include "service/ui/LayoutSettings.h"
@@ -343,3 +344,28 @@ TEST(LayoutSettings, TheLinksOpenOnlyBehindTheGate) {
 }
 
 }  // namespace
+
+// The legal tab shows the legal frame; a document opened from it links to the
+// real center's site, and the tabs wait while its text is open.
+TEST(LayoutSettings, TheLegalTabShowsTheLegalFrameAndItsTexts) {
+    Settings s;
+    s.OpenPastTheGate();
+    auto* legal = dynamic_cast<service::FrameLegal*>(s.layout()->mc_frames->mc_frameLegal);
+    ASSERT_NE(legal, nullptr);
+    service::ButtonSettingFrame* tab = s.layout()->ml_buttonFrame.at(1);
+    s.Press(*tab);
+    ASSERT_TRUE(legal->gameObject().activeInHierarchy());
+    EXPECT_TRUE(tab->active());
+    EXPECT_EQ(legal->mmh_buttons.at(0)->mh_text->text, "Privacy Policy");
+
+    s.Press(*legal->mmh_buttons.at(0));
+    s.ui.e.Steps(10, kDt);
+    ASSERT_TRUE(legal->detailsOpen());
+    s.Press(*s.layout()->ml_buttonFrame.at(0));
+    EXPECT_TRUE(legal->gameObject().activeInHierarchy());
+
+    service::FrameLegalDetails* text = legal->mc_frameLegalDetails;
+    s.ui.Tap(s.LocalOf(*text->mh_transBodyLink));
+    s.ui.e.Steps(5, kDt);
+    EXPECT_EQ(s.openedUrls(), std::vector<std::string>{"https://toymaker.example/policy"});
+}
