@@ -8,12 +8,24 @@
 #include "service/ads/IOnClientAdUnit.h"
 #include "service/core/ServiceLifetime.h"
 #include "service/core/UrlCheck.h"
+#include "service/core/dbLocal.h"
 #include "service/ui/ButtonAdUnits.h"
 #include "service/ui/ColliderForMainCameraGames.h"
 #include "service/ui/FrameParentControl.h"
 #include "service/ui/Layouts.h"
 
 namespace service {
+
+namespace {
+// Server text in a log line: control characters shown as "?", one line.
+std::string Printable(std::string text) {
+    for (char& c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) c = '?';
+    }
+    return text;
+}
+}  // namespace
 
 std::string LayoutAdUnits::m_domenUrlClick = LayoutAdUnits::kDefaultDomenUrlClick;
 bool LayoutAdUnits::m_resetPending = false;
@@ -87,12 +99,14 @@ void LayoutAdUnits::Redirect() {
     // One page at a time: taps on the ad while the gate asks go nowhere.
     if (m_gateAsking) return;
     if (mi_onClientAdUnit) mi_onClientAdUnit->OnClicked();
+    // The click domain the last init reply stored (an empty one keeps ours).
+    if (const IdbLocal* store = dbLocal::_this()) SetUrlDomins(store->_domenUrlClick());
     const std::string url = m_domenUrlClick + m_urlClick;
     // The path comes from the server: only a plain web or store address is
     // opened.
     if (!UrlCheck::IsStoreOrWebUrl(url)) {
         eng::Log::Error("LayoutAdUnits: Redirect: ERROR : not a web or store URL, not opened: " +
-                        url);
+                        Printable(url));
         return;
     }
     if (!ClickAsksGate()) {

@@ -14,8 +14,10 @@
 #include "service/ui/ColliderForMainCameraGames.h"
 #include "service/ui/Fader.h"
 #include "service/ui/FrameLegal.h"
+#include "service/ui/FrameParentControl.h"
 #include "service/ui/LayoutRateApp.h"
 #include "service/ui/LayoutSample.h"
+#include "service/ui/LayoutSettings.h"
 #include "service/ui/Layouts.h"
 #include "service/ui/Locales.h"
 #include "service/ui/Scroll.h"
@@ -181,6 +183,59 @@ void PictureRun::LegalFrames(const std::string& orientation) {
     Wait(5);
 }
 
+void PictureRun::SettingsLegal(const std::string& orientation) {
+    auto settings = [] { return service::LayoutSettings::Instance(); };
+    auto gate = [settings] {
+        return settings() ? dynamic_cast<service::FrameParentControl*>(
+                                settings()->mc_frames->mc_frameParentControl)
+                          : nullptr;
+    };
+    auto legal = [settings] {
+        return settings() ? dynamic_cast<service::FrameLegal*>(settings()->mc_frames->mc_frameLegal)
+                          : nullptr;
+    };
+    Add([this] {
+        Registry()->LoadScenaSetting(nullptr, nullptr);
+        return true;
+    });
+    // The gate slides in behind the fade; an adult answers it.
+    Add([gate] { return gate() && gate()->gameObject().activeSelf() && !gate()->busy(); });
+    Add([gate] {
+        gate()->Answer(gate()->_rndAnswer());
+        return true;
+    });
+    Wait(150);
+    Add([this, settings] {
+        if (settings() && settings()->ml_buttonFrame.size() > 1)
+            TapService(settings()->ml_buttonFrame[1]->transform().position());
+        return true;
+    });
+    Wait(kSettle);
+    Add([this, legal, orientation] {
+        Check(legal() && legal()->gameObject().activeInHierarchy(),
+              "the settings screen's legal tab shows the legal page (" + orientation + ")");
+        return true;
+    });
+    Shot("settings-legal-" + orientation);
+    Add([this, legal] {
+        if (legal() && !legal()->mmh_buttons.empty())
+            TapService(legal()->mmh_buttons[0]->transform().position());
+        return true;
+    });
+    Wait(80);
+    Shot("settings-legal-privacy-" + orientation);
+    Add([this, legal] {
+        if (legal()) TapService(legal()->mc_frameLegalDetails->mh_transButBack->position());
+        return true;
+    });
+    Wait(70);
+    Add([this, settings] {
+        settings()->Hide();
+        return true;
+    });
+    Wait(150);
+}
+
 void PictureRun::RateDialog(const std::string& name, int language, int star) {
     Add([this, language] {
         service::ILocales* locales = service::Locales::_this();
@@ -298,6 +353,7 @@ void PictureRun::BuildScript(bool allLanguages) {
     };
     layoutOverGame("landscape", "02-layout-landscape", "03-fader-landscape");
     LegalFrames("landscape");
+    SettingsLegal("landscape");
     Add([this] {
         engine_.screen().SetSize(720, 1280);
         return true;
@@ -305,6 +361,7 @@ void PictureRun::BuildScript(bool allLanguages) {
     Wait(45);
     layoutOverGame("portrait", "04-layout-portrait", "05-fader-portrait");
     LegalFrames("portrait");
+    SettingsLegal("portrait");
     Add([this] {
         engine_.screen().SetSize(1280, 720);
         return true;

@@ -30,6 +30,8 @@ private:
     void TapClose();
     // The legal list, each text at its top and the terms at their end.
     void LegalFrames(const std::string& orientation);
+    // The settings screen past its gate, its legal tab and a text open there.
+    void SettingsLegal(const std::string& orientation);
     // The rate dialog over the game in one orientation and language: shown,
     // a star chosen (or the close button when `star` is 0), the answer checked.
     void RateDialog(const std::string& name, int language, int star);

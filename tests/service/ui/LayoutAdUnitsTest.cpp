@@ -3,6 +3,7 @@
 #include "AdLayoutsFixture.h"
 #include "engine/core/Log.h"
 #include "service/ads/AdLayouts.h"
+#include "service/core/dbLocal.h"
 #include "service/ui/FrameParentControl.h"
 #include "service/ui/LayoutBanner.h"
 #include "service/ui/LayoutInterstitial.h"
@@ -80,6 +81,7 @@ TEST(LayoutAdUnits, OpensOnlyCheckedUrls) {
             << c.domain << c.path;
         if (reported && !c.opens) {
             EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "not opened")) << c.domain << c.path;
+            EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "\n")) << "one line in the log";
         }
     }
 }
@@ -91,6 +93,15 @@ TEST(LayoutAdUnits, TheClickDomainStartsAtTheDefaultInEveryEngine) {
     }
     ShownBanner ad("x", GateOff());
     EXPECT_EQ(LayoutAdUnits::_domenUrlClick(), LayoutAdUnits::kDefaultDomenUrlClick);
+}
+
+// The click domain the init reply stored is the one clicks go to.
+TEST(LayoutAdUnits, ClicksGoToTheStoredClickDomain) {
+    ShownBanner ad("ad?id=5", GateOff());
+    service::dbLocal::Create();
+    service::dbLocal::_this()->_domenUrlClick("http://127.0.0.1:8765/click/");
+    ad.Tap();
+    EXPECT_EQ(ad.ads.opened(), std::vector<std::string>{"http://127.0.0.1:8765/click/ad?id=5"});
 }
 
 TEST(AdClickAsksGate, FollowsTheSettingAndTheRating) {
