@@ -5,7 +5,6 @@
 #include "service/ads/DizoRiz.h"
 #include "service/core/ZeloCenter.h"
 #include "service/core/ZeloPreloader.h"
-#include "service/standin/StandinDizoRiz.h"
 #include "service/ui/ButtonFrameParentControl.h"
 #include "service/ui/ButtonSetting.h"
 #include "service/ui/ButtonSettingFrame.h"
@@ -55,8 +54,6 @@ void RegisterServiceComponents(eng::ComponentRegistry& registry) {
     registry.Register<DizoRiz>("DizoRiz");
     registry.Register<AdUnitsAndroid>("AdUnitsAndroid");
     registry.Register<AdUnitsDummyAndroid>("AdUnitsDummyAndroid");
-    // Until the ad scenarios exist.
-    registry.Register<standin::StandinDizoRiz>("StandinDizoRiz");
     registry.Register<ButtonSetting>("ButtonSetting");
     registry.Register<ButtonFrameParentControl>("ButtonFrameParentControl");
     registry.Register<FrameParentControl>("FrameParentControl");

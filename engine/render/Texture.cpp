@@ -51,6 +51,11 @@ bool PngFileSize(const std::string& file, int& w, int& h) {
     return true;
 }
 
+// The fastest deflate: a 1280 x 720 frame in about a fifth of the time of
+// the default level, for a third more bytes. The tour saves dozens of them,
+// and their encoding was most of its run.
+constexpr int kPngLevel = Z_BEST_SPEED;
+
 void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     out.push_back(static_cast<std::uint8_t>(v >> 24));
     out.push_back(static_cast<std::uint8_t>(v >> 16));
@@ -301,8 +306,8 @@ std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::vector<std::uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6) !=
-        Z_OK) {
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()),
+                  kPngLevel) != Z_OK) {
         Log::Error("EncodePng: compression failed");
         return {};
     }

@@ -5,6 +5,7 @@
 #include "service/ads/EAdClickGate.h"
 #include "service/ads/EContentRating.h"
 #include "service/ads/EGravity.h"
+#include "service/ads/IDizoRiz.h"
 #include "service/ads/IDizoRizGet.h"
 #include "service/core/EStoreType.h"
 
@@ -12,36 +13,60 @@
 
 namespace service {
 
-// The ads settings of one app: the account for the maker's servers, the
-// store, the content rating, the package names per store, which ad networks
-// the rules may use and which ad types the app uses. Every field is an
-// editor-set value of the center's object ("Zelo/ZeloCenter").
-//
-// The ad operations of the facade (banner, interstitial, reward) come with
-// the ad scenarios; until then IDizoRiz is answered by the stand-in, which
-// reads these settings.
-class DizoRiz : public eng::Component, public IDizoRizGet {
+// The ads settings of one app and the ads facade: the account for the
+// maker's servers, the store, the content rating, the package names per
+// store, which ad networks the rules may use and which ad types the app uses
+// (every field is an editor-set value of the center's object,
+// "Zelo/ZeloCenter"); the ad operations check the app's switches and hand
+// the rest to the banner, interstitial and reward scenarios. Before a
+// scenario exists (the start-up has not ended) a request is answered as
+// "no ad yet".
+class DizoRiz : public eng::Component, public IDizoRiz, public IDizoRizGet {
 public:
+    // Seconds to the next reward when rewards are not used.
+    static constexpr int kRewardTimeNotUsed = 99;
+
     static void Fields(eng::FieldSet<DizoRiz>& f);
 
-    // The settings' single instance; set by Init (the center's start-up).
+    // The single instances (both this object); set by Init (the center's
+    // start-up).
+    static IDizoRiz* _this() { return IDizoRiz::_this(); }
     static IDizoRizGet* _thisGet() { return mi_thisGet; }
     static DizoRiz* Instance() { return mi_instance; }
     void Init();
 
-    const std::string& _dizoRizAccountId() const { return m_dizoRizAccountId; }
+    std::string _dizoRizAccountId() const override { return m_dizoRizAccountId; }
     // A secret: empty in the repository, set for a run by the settings
     // override file; never logged.
-    const std::string& _dizoRizToken() const { return m_dizoRizToken; }
+    std::string _dizoRizToken() const override { return m_dizoRizToken; }
     void SetToken(std::string token) { m_dizoRizToken = std::move(token); }
-    EStoreType _eStoreType() const { return me_storeType; }
-    EContentRating _eContentRating() const { return me_contentRating; }
+    EStoreType _eStoreType() const override { return me_storeType; }
+    EContentRating _eContentRating() const override { return me_contentRating; }
     // A tap on one of our own ads asks the parental gate before its page
     // opens (me_adClickGate, by default on for a children's app).
     bool _adClickAsksGate() const { return AdClickAsksGate(me_adClickGate, me_contentRating); }
-    // The package or app id for the configured store; `appIdentifier` stands
-    // in where the store's name is too short to be one.
+    // The package or app id for the configured store; the app's own
+    // identifier stands in where the store's name is too short to be one.
+    std::string GetPackageName() const override;
     std::string GetPackageName(const std::string& appIdentifier) const;
+
+    void BannerSetFon(bool _isShow) override;
+    void BannerFonColor(eng::Color _color) override;
+    bool BannerShow() override;
+    void BannerHide() override;
+    void BannerSetGravity(EGravity _eGravity) override;
+    float BannerGetHeight() override;
+    void InterstitialSetPeriodShow(int _periodShow) override;
+    EAdUnitStatus IsInterstitialReady() override;
+    void InterstitialShow(DL_OnInterstitialBeforeShow _onInterstitialBeforeShow,
+                          DL_OnInterstitialClosed _onInterstitialClosed) override;
+    int RewardGetTimeToShowing() override;
+    EAdUnitStatus RewardIsReady() override;
+    void RewardShow(DL_OnRewardFinished _onRewardFinished, const std::string& _key,
+                    const std::string& _value) override;
+    void RewardShowIgnore(DL_OnRewardFinished _onRewardFinished, const std::string& _key,
+                          const std::string& _value) override;
+    bool _isBackground() const { return m_isBackground; }
 
     // Pure: GetPackageName over given values.
     static std::string PackageNameFor(EStoreType store, const std::string& googlePlay,
@@ -96,6 +121,9 @@ protected:
     void OnRemove() override;
 
 private:
+    void RewardShow(DL_OnRewardFinished onRewardFinished, bool isShowIgnore, const std::string& key,
+                    const std::string& value);
+
     inline static IDizoRizGet* mi_thisGet = nullptr;
     inline static DizoRiz* mi_instance = nullptr;
 };

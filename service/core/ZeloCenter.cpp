@@ -5,6 +5,9 @@
 #include "engine/core/Log.h"
 #include "service/ads/DizoRiz.h"
 #include "service/ads/Orvant.h"
+#include "service/ads/ScenarioBanner.h"
+#include "service/ads/ScenarioInterstitial.h"
+#include "service/ads/ScenarioReward.h"
 #include "service/ads/ThreadTimer.h"
 #include "service/core/Center.h"
 #include "service/core/DevInfo.h"
@@ -99,8 +102,13 @@ void ZeloCenter::OnOrvantInitFirst() {
     if (m_isStarted) return;
     m_isStarted = true;
     engine().clock().SetTargetFrameRate(kStartedFrameRate);
-    // The banner, interstitial and reward scenarios are made here, each when
-    // its ad type is used, once they exist.
+    // The ad scenarios, each when its ad type is used; the scenario manager
+    // hands them their rules when this returns.
+    if (const IDizoRizGet* ads = DizoRiz::_thisGet()) {
+        if (ads->_bannerIsUse()) ScenarioBanner::Create(this);
+        if (ads->_interstitialIsUse()) ScenarioInterstitial::Create(this);
+        if (ads->_rewardIsUse()) ScenarioReward::Create(this);
+    }
     if (ThreadTimer* timer = ThreadTimer::_this()) timer->Init();
     if (!m_eventsUID.empty()) {
         if (INetRequest* net = NetRequest::_this()) {

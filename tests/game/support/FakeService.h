@@ -4,6 +4,7 @@
 #include "service/core/IZeloCenter.h"
 #include "service/core/IZeloCenterExtra.h"
 #include "service/ui/IFader.h"
+#include "support/NullDizoRiz.h"
 
 #include <string>
 #include <vector>
@@ -71,14 +72,13 @@ public:
         FakeService& owner_;
     };
 
-    class Ads : public service::IDizoRiz {
+    class Ads : public testing_support::NullDizoRiz {
     public:
         explicit Ads(FakeService& owner) : owner_(owner) {}
         bool BannerShow() override;
         void BannerSetFon(bool isShow) override;
         void InterstitialShow(service::DL_OnInterstitialBeforeShow beforeShow,
                               service::DL_OnInterstitialClosed closed) override;
-
         bool bannerShown = true;
         bool fon = false;
         // false: the closed callback comes at once (interstitials off).

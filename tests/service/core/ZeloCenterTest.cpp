@@ -63,9 +63,15 @@ TEST_F(ZeloCenterStartTest, InstaComesOnceAfterTheClientIdentityAndTheFirstReply
     AnswerClient();
     ASSERT_TRUE(Started());
     EXPECT_EQ(results, std::vector<EZeloResult>{EZeloResult::_INSTA});
+    // The scenarios, made at the end of the start-up (the banner's with the
+    // own networks' banner layout, which asks the banner's height), take
+    // their rules: each queue's head is a cross-promotion creative, which
+    // loads its pictures from the content server, not through the plugin.
     EXPECT_EQ(plugin().Calls(),
-              (std::vector<std::string>{"GetClientID()", "GetInstallRefferer(0)",
-                                        "AddNetworkInit(3,admob-app-toygarage)"}));
+              (std::vector<std::string>{
+                  "GetClientID()", "GetInstallRefferer(0)", "AddNetworkInit(3,admob-app-toygarage)",
+                  "BannerGetHeight()", "CreateBanner(_ADMOB,1) -> unit 1",
+                  "CreateInterstitial(_ADMOB) -> unit 2", "CreateReward(_ADMOB) -> unit 3"}));
 
     auto init = server.RequestsTo(kInit);
     ASSERT_EQ(init.size(), 1u);
@@ -86,12 +92,12 @@ TEST_F(ZeloCenterStartTest, InstaComesOnceAfterTheClientIdentityAndTheFirstReply
     EXPECT_EQ(init[0].Query("id"), "toygarage");
     EXPECT_EQ(server.CountTo(kReserve), 0);
 
-    // Started: the timer counts, the frame rate is set, the rules wait for
-    // their scenarios, every later Create hears _ALREADY_INSTALLED.
+    // Started: the timer counts, the frame rate is set, the scenarios hold
+    // the rules, every later Create hears _ALREADY_INSTALLED.
     EXPECT_TRUE(center().isStarted());
     EXPECT_EQ(engine->clock().TargetFrameRate(), 60);
     EXPECT_TRUE(service::Orvant::_this()->_isInitDone());
-    EXPECT_EQ(service::Orvant::_this()->md_scenarioRulesAdType().size(), 3u);
+    EXPECT_TRUE(service::Orvant::_this()->md_scenarioRulesAdType().empty());
     service::ZeloCenter::Create([&](EZeloResult r) { second.push_back(r); });
     EXPECT_EQ(second.size(), 2u);
     EXPECT_EQ(second.back(), EZeloResult::_ALREADY_INSTALLED);

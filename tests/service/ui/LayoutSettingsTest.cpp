@@ -10,6 +10,8 @@
 #include "service/ui/LayoutSettings.h"
 #include "service/ui/Locales.h"
 
+#include "support/NullDizoRiz.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,7 +34,7 @@ struct Audio : service::IZeloAudioController {
 };
 
 // The ads facade's banner strip.
-struct Ads : service::IDizoRiz {
+struct Ads : testing_support::NullDizoRiz {
     bool BannerShow() override { return true; }
     void BannerSetFon(bool show) override { fon.push_back(show); }
     void InterstitialShow(service::DL_OnInterstitialBeforeShow,

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "service/ads/IDizoRiz.h"
 #include "service/ui/UIZelo.h"
+#include "support/NullDizoRiz.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ constexpr double kDt = 0.01;
 constexpr int kOverlayLayer = 29;
 
 // The ads facade, recording each call by name; every answer comes at once.
-class RecordingAds : public service::IDizoRiz {
+class RecordingAds : public testing_support::NullDizoRiz {
 public:
     RecordingAds() { SetThis(this); }
     ~RecordingAds() override { SetThis(nullptr); }
