@@ -87,8 +87,13 @@ void C_Sound::f_AddClip() {
 void C_Sound::UpdateChange() {
     service::IZeloCenter* center = service::ZeloCenter::_this();
     if (!center) return;
-    m_isMusic = center->GetMusic();
-    m_isSound = center->GetSound();
+    const bool music = center->GetMusic(), sound = center->GetSound();
+    if (music != m_isMusic || sound != m_isSound) {
+        eng::Log::Info(std::string("C_Sound: UpdateChange: music ") + (music ? "on" : "off") +
+                       ", sound " + (sound ? "on" : "off"));
+    }
+    m_isMusic = music;
+    m_isSound = sound;
 }
 
 template <size_t N>

@@ -37,3 +37,18 @@ void ButtonSettingsLanguage::SetDisabled() {
 }
 
 }  // namespace service
+
+namespace service {
+
+void ButtonSettingsLanguage::SetName(const std::string& name) {
+    if (!m_textName) return;
+    m_textName->text = name;
+    m_textName->transform().SetLocalScale({1, 1, 1});
+    const float width = m_textName->localRect().w;
+    if (width > kNameRoom) {
+        const float s = kNameRoom / width;
+        m_textName->transform().SetLocalScale({s, s, 1});
+    }
+}
+
+}  // namespace service

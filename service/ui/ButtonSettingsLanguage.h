@@ -6,6 +6,7 @@
 #include "service/ui/ZImageWithBox.h"
 
 #include <memory>
+#include <string>
 
 namespace service {
 
@@ -15,6 +16,7 @@ class ButtonSettingsLanguage : public AButtonSetting {
 public:
     static constexpr eng::Vec2 kPlateSize{0.84f, 0.2f};
     static constexpr float kZ = -0.1f;
+    static constexpr float kNameRoom = 0.6f;  // from the name's start to the plate's end
 
     ZImageWithBox mh_sprBG;  // the plate
     eng::SpriteRenderer* mh_sprFlag = nullptr;
@@ -27,6 +29,8 @@ public:
     void SetPosition(float x, float y);
     void SetActive();
     void SetDisabled();
+    // The language's own name, shrunk when it is longer than the plate.
+    void SetName(const std::string& name);
     bool active() const { return m_active; }
 
 private:

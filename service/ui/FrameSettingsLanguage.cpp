@@ -186,9 +186,8 @@ void FrameSettingsLanguage::SetLanguage(int /*languageID*/) {
     if (!locales) return;
     if (mh_textTitle) mh_textTitle->text = locales->GetLocale("ButtonsLanguagelanChoose");
     for (ButtonSettingsLanguage* entry : ml_buttonSetingLanguageItems) {
-        if (entry->m_textName)
-            entry->m_textName->text =
-                locales->GetLocale("ButtonsLanguagelan" + std::to_string(entry->_languageID()));
+        entry->SetName(
+            locales->GetLocale("ButtonsLanguagelan" + std::to_string(entry->_languageID())));
     }
 }
 

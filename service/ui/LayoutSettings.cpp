@@ -14,8 +14,8 @@ struct Look {
     eng::Vec2 playAt, playSize;
     float tabStep, tabStart;
 };
-// The return plate sits on the right anchor: bottom centre in portrait, the
-// top bar's right end in landscape.
+// The return plate sits on the right anchor: at xLeft from it (the bottom
+// centre) in portrait, at the top bar's right end in landscape.
 constexpr Look kPortrait{0.3f, 0.01f, {0, -1.76f}, {0.6f, 0.18f}, 0.3f, 0.05f};
 constexpr Look kLandscape{0.36f, 0.013f, {-0.3f, -0.21f}, {0.4f, 0.21f}, 0.6f, 0.1f};
 
@@ -242,7 +242,8 @@ void LayoutSettings::Layout(bool landscape) {
     }
     if (mh_transButPlay) {
         const float z = mh_transButPlay->localPosition().z;
-        mh_transButPlay->SetLocalPosition({look.playAt.x, look.playAt.y, z});
+        const float x = landscape ? look.playAt.x : xLeft;
+        mh_transButPlay->SetLocalPosition({x, look.playAt.y, z});
     }
     for (size_t i = 0; i < ml_buttonFrame.size(); ++i) {
         const float x = static_cast<float>(i) * look.tabStep + look.tabStart;

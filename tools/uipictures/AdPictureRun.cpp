@@ -78,7 +78,7 @@ struct AdPictureRun::Creatives {
 };
 
 AdPictureRun::AdPictureRun(eng::Engine& engine, std::filesystem::path out)
-    : engine_(engine), out_(std::move(out)), ads_(std::make_unique<Creatives>()) {
+    : StepRun(engine, std::move(out), "AdPictureRun"), ads_(std::make_unique<Creatives>()) {
     Loader& s = ads_->standard;
     s.title = "Toy Trucks";
     s.description = "Build and race your own trucks!";
@@ -90,32 +90,11 @@ AdPictureRun::AdPictureRun(eng::Engine& engine, std::filesystem::path out)
 
 AdPictureRun::~AdPictureRun() = default;
 
-void AdPictureRun::Check(bool ok, const std::string& what) {
-    eng::Log::Info(std::string("AdPictureRun: ") + (ok ? "ok: " : "FAILED: ") + what);
-    if (!ok) failures_.push_back(what);
-}
-
-void AdPictureRun::Wait(int frames) {
-    Add([this, frames] {
-        if (wait_ == 0) wait_ = frames;
-        return --wait_ == 0;
-    });
-}
-
-void AdPictureRun::Shot(const std::string& name) {
-    Add([this, name] {
-        engine_.RequestScreenshot((out_ / (name + ".png")).string());
-        return true;
-    });
-}
-
 void AdPictureRun::Tap(const eng::BoxCollider2D* box) {
     auto* layouts = dynamic_cast<service::Layouts*>(service::Layouts::_this());
     if (!box || !layouts) return;
     const eng::Vec3 world = box->transform().TransformPoint({box->offset.x, box->offset.y, 0});
-    const eng::Vec2 at = layouts->mc_camera->WorldToScreenPoint(world).xy();
-    engine_.input().QueueTouch({0, eng::TouchPhase::Began, at});
-    engine_.input().QueueTouch({0, eng::TouchPhase::Ended, at});
+    TapService(world);
 }
 
 void AdPictureRun::Orientation(const std::string& o) {
@@ -222,18 +201,6 @@ void AdPictureRun::BuildScript() {
     });
     Wait(45);
     Orientation("portrait");
-}
-
-void AdPictureRun::OnFrameEnd() {
-    if (done_) return;
-    if (step_ < steps_.size() && steps_[step_]()) {
-        ++step_;
-        wait_ = 0;
-    }
-    if (step_ >= steps_.size()) {
-        done_ = true;
-        engine_.RequestQuit();
-    }
 }
 
 }  // namespace uipictures

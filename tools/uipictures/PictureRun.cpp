@@ -55,27 +55,8 @@ service::Fader* TheFader() {
 }  // namespace
 
 PictureRun::PictureRun(eng::Engine& engine, std::filesystem::path out, bool allLanguages)
-    : engine_(engine), out_(std::move(out)) {
+    : StepRun(engine, std::move(out)) {
     BuildScript(allLanguages);
-}
-
-void PictureRun::Check(bool ok, const std::string& what) {
-    eng::Log::Info(std::string("PictureRun: ") + (ok ? "ok: " : "FAILED: ") + what);
-    if (!ok) failures_.push_back(what);
-}
-
-void PictureRun::Wait(int frames) {
-    Add([this, frames] {
-        if (wait_ == 0) wait_ = frames;
-        return --wait_ == 0;
-    });
-}
-
-void PictureRun::Shot(const std::string& name) {
-    Add([this, name] {
-        engine_.RequestScreenshot((out_ / (name + ".png")).string());
-        return true;
-    });
 }
 
 void PictureRun::PanelShot(const std::string& name) {
@@ -99,42 +80,12 @@ void PictureRun::PanelShot(const std::string& name) {
     });
 }
 
-int PictureRun::CarShown() const {
-    return game::C_CarController::mc_this ? game::C_CarController::mc_this->m_idCar : -1;
-}
-
-void PictureRun::TapGameArrow() {
-    game::C_UI* ui = game::C_UI::mc_this;
-    game::C_Button* arrow = ui ? ui->f_GetButton(game::C_UI::kSlotArrowRight) : nullptr;
-    eng::Camera* camera = engine_.graphics().MainCamera();
-    const auto* touch = arrow ? arrow->gameObject().GetComponent<game::C_Touch>() : nullptr;
-    if (!touch || !touch->mc_collider || !camera) {
-        Check(false, "the menu's right arrow is there to tap");
-        return;
-    }
-    const eng::BoxCollider* box = touch->mc_collider;
-    const eng::Vec2 at =
-        camera->WorldToScreenPoint(box->transform().TransformPoint(box->center)).xy();
-    engine_.input().QueueTouch({0, eng::TouchPhase::Began, at});
-    engine_.input().QueueTouch({0, eng::TouchPhase::Ended, at});
-}
-
 void PictureRun::TapClose() {
     service::LayoutSample* sample = service::LayoutSample::_this();
     service::Layouts* layouts = Registry();
     if (!sample || !sample->mc_butClose || !layouts) return;
-    const eng::Vec2 at =
-        layouts->mc_camera->WorldToScreenPoint(sample->mc_butClose->transform().position()).xy();
-    engine_.input().QueueTouch({0, eng::TouchPhase::Began, at});
-    engine_.input().QueueTouch({0, eng::TouchPhase::Ended, at});
-}
-
-void PictureRun::TapService(eng::Vec3 world) {
-    service::Layouts* layouts = Registry();
-    if (!layouts) return;
-    const eng::Vec2 at = layouts->mc_camera->WorldToScreenPoint(world).xy();
-    engine_.input().QueueTouch({0, eng::TouchPhase::Began, at});
-    engine_.input().QueueTouch({0, eng::TouchPhase::Ended, at});
+    TapScreen(
+        layouts->mc_camera->WorldToScreenPoint(sample->mc_butClose->transform().position()).xy());
 }
 
 void PictureRun::LegalFrames(const std::string& orientation) {
@@ -496,17 +447,7 @@ void PictureRun::OnFrameEnd() {
         std::filesystem::remove(it->first);
         it = crops_.erase(it);
     }
-    if (done_) return;
-    while (step_ < steps_.size() && steps_[step_]()) {
-        ++step_;
-        wait_ = 0;
-        // A wait or a shot ends this frame's work.
-        break;
-    }
-    if (step_ >= steps_.size() && crops_.empty()) {
-        done_ = true;
-        engine_.RequestQuit();
-    }
+    StepRun::OnFrameEnd();
 }
 
 }  // namespace uipictures

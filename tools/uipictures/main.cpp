@@ -1,12 +1,14 @@
-// service_ui_pictures OUTDIR [--all-languages | --ads] [--server URL]
+// service_ui_pictures OUTDIR [--all-languages | --ads | --settings] [--server URL]
 //
 // Runs the game headless with the service UI and writes its pictures into
 // OUTDIR (see docs/service-ui.md); exits 1 when a check on the way failed.
 // Without --server the center runs offline (the same start every run).
-// --ads photographs the own-network ad layouts instead (AdPictureRun).
+// --ads photographs the own-network ad layouts instead (AdPictureRun);
+// --settings plays the settings screen from the menu (SettingsRun).
 
 #include "AdPictureRun.h"
 #include "PictureRun.h"
+#include "SettingsRun.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -40,13 +42,15 @@ int Verdict(const Run* run) {
 
 int main(int argc, char** argv) {
     auto usage = [] {
-        std::cerr << "usage: service_ui_pictures OUTDIR [--all-languages | --ads] [--server URL]\n";
+        std::cerr << "usage: service_ui_pictures OUTDIR [--all-languages | --ads | --settings] "
+                     "[--server URL]\n";
         return 2;
     };
     if (argc < 2) return usage();
     const std::filesystem::path out = argv[1];
     bool all = false;
     bool ads = false;
+    bool settings = false;
     std::string server = "off";
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
@@ -54,6 +58,8 @@ int main(int argc, char** argv) {
             all = true;
         } else if (a == "--ads") {
             ads = true;
+        } else if (a == "--settings") {
+            settings = true;
         } else if (a == "--server" && i + 1 < argc) {
             server = argv[++i];
         } else {
@@ -73,7 +79,7 @@ int main(int argc, char** argv) {
     for (std::string& a : args)
         cargs.push_back(a.data());
 
-    std::unique_ptr<uipictures::PictureRun> run;
+    std::unique_ptr<uipictures::StepRun> run;
     std::unique_ptr<uipictures::AdPictureRun> adRun;
     eng::ApplicationDef def;
     def.name = "service_ui_pictures";
@@ -89,7 +95,11 @@ int main(int argc, char** argv) {
             engine.AddSystem(adRun.get());
             return;
         }
-        run = std::make_unique<uipictures::PictureRun>(engine, out, all);
+        if (settings) {
+            run = std::make_unique<uipictures::SettingsRun>(engine, out);
+        } else {
+            run = std::make_unique<uipictures::PictureRun>(engine, out, all);
+        }
         engine.AddSystem(run.get());
     };
     def.onStop = [&](eng::Engine& engine) {

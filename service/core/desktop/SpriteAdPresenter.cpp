@@ -9,10 +9,17 @@
 #include "engine/render/Texture.h"
 #include "engine/text/TextMesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace service {
+namespace {
+
+// A character's width, as a share of the text's height, with some margin.
+constexpr float kCharWidthShare = 0.6f;
+
+}  // namespace
 
 namespace {
 
@@ -119,8 +126,13 @@ void SpriteAdPresenter::ShowBanner(const DesktopAdView& view) {
     m_bannerText->text =
         (view.isTesting ? m_look.testText : m_look.adText) + ": " +
         m_look.NetworkLabel(EAdNetworkType::GetMemberName(view.network), view.price);
+    // The label fits the strip: its height is cut so that its width (about
+    // half its height a character) stays inside.
+    const float fitHeight =
+        view.rect.w /
+        (kCharWidthShare * static_cast<float>(std::max<std::size_t>(1, m_bannerText->text.size())));
     Place(m_bannerText, {view.rect.x + view.rect.w / 2, view.rect.y + view.rect.h / 2},
-          view.rect.h * 0.4f);
+          std::min(view.rect.h * 0.4f, fitHeight));
     m_banner->SetActive(true);
     UpdateCamera();
 }

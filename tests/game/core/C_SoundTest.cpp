@@ -245,3 +245,22 @@ TEST(C_Sound, ClickOfEachAction) {
 }
 
 }  // namespace
+
+namespace {
+
+// The settings switches reach the game's audio through the service layer's
+// audio controller: the live C_Sound, and nothing once it has gone.
+TEST(C_Sound, IsTheAudioTheSettingsSwitchesReach) {
+    {
+        SoundScene g;
+        service::IZeloAudioController* audio = service::IZeloAudioController::_this();
+        ASSERT_EQ(audio, g.sound);
+        g.service.center.music = false;
+        audio->UpdateChange();
+        g.sound->f_BG(C_Sound::kMusicStart);
+        EXPECT_EQ(Playing(g.sound->ma_bg), "");
+    }
+    EXPECT_EQ(service::IZeloAudioController::_this(), nullptr);
+}
+
+}  // namespace

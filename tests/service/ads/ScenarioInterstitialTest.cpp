@@ -160,18 +160,36 @@ INSTANTIATE_TEST_SUITE_P(
                               "A before(false)", "A closed(_SHOWED)"}}),
     [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.what); });
 
-// After a show the next rule loads; the showing event carries the rule's
-// network, type, price and ids in order.
-TEST_F(InterstitialTest, AShowSendsItsEventAndTheNextLoadFollows) {
+// A shown and clicked interstitial sends its showing and click events with
+// the ad event fields in order (network, price, bundle, type, time, version,
+// rule; a plugin network's empty creative id is not sent); after it the next
+// rule loads.
+TEST_F(InterstitialTest, AShowSendsItsEventsAndTheNextLoadFollows) {
     Loaded(Inter());
     Request("A");
-    ShowAndClose();
+    Showing(Inter());
+    Clicked(Inter());
+    Closed(Inter());
+    Destroyed(Inter());
     Frame();
     EXPECT_EQ(log.back(), "A closed(_SHOWED)");
     ASSERT_TRUE(WaitRequests(kShowing, 1));
-    auto showing = server.RequestsTo(kShowing)[0];
-    EXPECT_EQ(showing.Field("AdNetworkId"), "3");
-    EXPECT_EQ(showing.Field("AdTypeId"), "1");
+    ASSERT_TRUE(WaitRequests(kClick, 1));
+    for (const char* path : {kShowing, kClick}) {
+        const devserver::RecordedRequest event = server.RequestsTo(path)[0];
+        std::vector<std::string> tail;
+        for (const auto& field : event.form)
+            tail.push_back(field.name);
+        ASSERT_GE(tail.size(), 7u) << path;
+        tail.erase(tail.begin(), tail.end() - 7);
+        EXPECT_EQ(tail, (std::vector<std::string>{"AdNetworkId", "AdPriceLevel", "BundleVer",
+                                                  "AdTypeId", "T", "SDKVerC", "RuleId"}))
+            << path;
+        EXPECT_EQ(event.Field("AdNetworkId"), "3");
+        EXPECT_EQ(event.Field("AdPriceLevel"), "2");
+        EXPECT_EQ(event.Field("AdTypeId"), "1");
+        EXPECT_EQ(event.Field("RuleId"), "0") << "plugin networks report no rule";
+    }
     const std::vector<std::string> calls = TakeCalls();
     EXPECT_EQ(calls.back(), "unit 2: Load(admob-inter-high,2)");
 }
