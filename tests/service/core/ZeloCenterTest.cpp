@@ -70,7 +70,7 @@ TEST_F(ZeloCenterStartTest, InstaComesOnceAfterTheClientIdentityAndTheFirstReply
     EXPECT_EQ(plugin().Calls(),
               (std::vector<std::string>{
                   "GetClientID()", "GetInstallRefferer(0)", "AddNetworkInit(3,admob-app-toygarage)",
-                  "BannerGetHeight()", "CreateBanner(_ADMOB,1) -> unit 1",
+                  "BannerGetHeight()", "CreateBanner(_ADMOB,0) -> unit 1",
                   "CreateInterstitial(_ADMOB) -> unit 2", "CreateReward(_ADMOB) -> unit 3"}));
 
     auto init = server.RequestsTo(kInit);
