@@ -259,6 +259,12 @@ eng::Sequence Scenario::IEWaitingLoadNextScenario(float seconds) {
 void Scenario::GuardShowStart(std::function<void()> giveUp) {
     EndShowGuard();
     m_isShowStarted = false;
+    // Our own networks' ads are drawn by the service UI's layouts, which
+    // tell their showing only when the card is hidden (a child may look at it
+    // for longer than the guard): there is no network to stall, and a layout
+    // that cannot show reports that on the next frame.
+    const ExampleAdUnit* unit = mc_adUnitLoader._adUnit();
+    if (unit && !EAdNetworkType::IsPluginNetwork(unit->_eAdNetworkType())) return;
     if (!m_sequenceHost) return;
     m_threadShowGuard =
         m_sequenceHost->StartSequence(IEShowGuard(std::move(giveUp)), "Scenario.IEShowGuard");
