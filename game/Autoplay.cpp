@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/picking/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -76,7 +77,7 @@ void Autoplay::CheckTouches() {
         if (touch.phase == eng::TouchPhase::Canceled) continue;
         const eng::Vec2 p = touch.position;
         const bool onScreen = p.x >= 0 && p.y >= 0 && p.x <= screen.width && p.y <= screen.height;
-        if (onScreen && (!camera || camera->ShowsScreenPoint(p))) continue;
+        if (onScreen && (adTap_ || !camera || camera->ShowsScreenPoint(p))) continue;
         if (offScreenTouches_++ < kLoggedOffScreen) {
             eng::Log::Error("Autoplay: ERROR : touch at (" + std::to_string(p.x) + ", " +
                             std::to_string(p.y) + ") is off the " + std::to_string(screen.width) +
@@ -121,6 +122,7 @@ bool Autoplay::CancelOnTurn() {
 
 void Autoplay::OnFrameBegin() {
     CheckTouches();
+    if (!pressed_) adTap_ = false;  // its last touch has been checked
     // Nothing new is touched in the frame the screen turns: the layout has
     // not followed it yet.
     if (CancelOnTurn()) return;
@@ -150,6 +152,20 @@ void Autoplay::OnFrameBegin() {
         return;
     }
     if (++idleFrames_ < kPauseFrames) return;
+    // A full-screen ad first: a child closes it once its cross shows.
+    const eng::Camera* adCamera = nullptr;
+    if (eng::GameObject* close = AdClose(adCamera)) {
+        const eng::BoxCollider2D* box = close->GetComponent<eng::BoxCollider2D>();
+        const eng::Vec3 at = box->transform().TransformPoint({box->offset.x, box->offset.y, 0});
+        pressedAt_ = adCamera->WorldToScreenPoint(at).xy();
+        engine_.input().QueueTouch({kFinger, eng::TouchPhase::Began, pressedAt_});
+        pressed_ = true;
+        adTap_ = true;
+        holdFrames_ = 1;
+        ++taps_;
+        eng::Log::Info("Autoplay: tap " + std::to_string(taps_) + " on '" + close->Path() + "'");
+        return;
+    }
     if (C_Instrument* tool = RestingTool()) {
         // A pump standing on its wheel is tapped, once a stroke.
         if (auto* pump = dynamic_cast<C_Pump*>(tool); pump && pump->m_workPump) {
@@ -534,6 +550,25 @@ eng::GameObject* Autoplay::RoadTarget() {
     nextHold_ = kPedalFrames[step];
     ++roadStep_;
     return &pedal->gameObject();
+}
+
+eng::GameObject* Autoplay::AdClose(const eng::Camera*& camera) const {
+    // The cards' templates name their close button so.
+    static constexpr const char* kAdLayouts[] = {"LayoutInterstitial", "LayoutReward"};
+    static constexpr const char* kAdClose = "Left/Closed";
+    for (const char* name : kAdLayouts) {
+        eng::GameObject* layout = engine_.Find(name);
+        eng::GameObject* close = layout ? layout->Find(kAdClose) : nullptr;
+        const eng::BoxCollider2D* box = close ? close->GetComponent<eng::BoxCollider2D>() : nullptr;
+        if (!close || !close->activeInHierarchy() || !box || !box->isActiveAndEnabled()) continue;
+        camera = nullptr;
+        for (const eng::Camera* c : engine_.graphics().cameras()) {
+            if (!c->isActiveAndEnabled() || !(c->cullingMask & (1u << close->layer()))) continue;
+            if (!camera || c->depth > camera->depth) camera = c;
+        }
+        if (camera) return close;
+    }
+    return nullptr;
 }
 
 bool Autoplay::Tap(eng::GameObject& target, int holdFrames) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace eng {
+class Camera;
 class Engine;
 class GameObject;
 }  // namespace eng
@@ -34,6 +35,8 @@ class C_Touch;
 // rims, paints, stamps stickers and sets off. On the road it holds the gas,
 // now and then the brake, collects what it drives through until the fuel runs
 // out, then drives again while that is offered and else goes back to the menu.
+// A full-screen ad of our own networks it closes once its cross shows; a
+// decor step whose target never came (an ad took the tap) it takes again.
 // It grows as the game does.
 class Autoplay : public eng::EngineSystem {
 public:
@@ -87,6 +90,10 @@ private:
     C_Instrument* RestingTool() const;
     // A finger down on the target's box, up after `holdFrames` frames.
     bool Tap(eng::GameObject& target, int holdFrames = 1);
+    // The close button of a full-screen ad on screen (our own networks'
+    // cards, which wait for a child's tap), or null; `camera` is the one
+    // that draws it.
+    eng::GameObject* AdClose(const eng::Camera*& camera) const;
     // The decor level's next move: a tap target, or a brush drag begun here.
     eng::GameObject* DecorTarget();
     // A finger along `path` (screen points): down at the first, moved through
@@ -120,6 +127,9 @@ private:
 
     eng::Engine& engine_;
     bool pressed_ = false;
+    // The finger is on an ad's close button, which may lie on a letterbox
+    // bar: the ad covers the whole screen, not only the game's view.
+    bool adTap_ = false;
     int holdFrames_ = 0;  // the finger stays down while above 0
     int nextHold_ = 1;
     eng::Vec2 pressedAt_;

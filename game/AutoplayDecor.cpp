@@ -127,6 +127,18 @@ bool BrushPath(eng::Engine& engine, std::initializer_list<float> rows,
 }  // namespace
 
 bool AutoplayDecor::Next(eng::Engine& engine, Move& out) {
+    if (!NextStep(engine, out)) {
+        if (++m_waits >= kWaitsBeforeRetry && m_step > 0) {
+            --m_step;
+            m_waits = 0;
+        }
+        return false;
+    }
+    m_waits = 0;
+    return true;
+}
+
+bool AutoplayDecor::NextStep(eng::Engine& engine, Move& out) {
     const S_Step& plan = kPlan[std::min<size_t>(static_cast<size_t>(m_step), std::size(kPlan) - 1)];
     out = {};
     switch (plan.step) {

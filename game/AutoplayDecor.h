@@ -23,12 +23,21 @@ public:
     };
 
     // From the first step again (a new visit to the level).
-    void Reset() { m_step = 0; }
+    void Reset() {
+        m_step = 0;
+        m_waits = 0;
+    }
+    // Asks in a row that find nothing ready mean the last tap was
+    // lost (an ad over the screen took it): that step is taken again.
+    static constexpr int kWaitsBeforeRetry = 300;
     // The next move once its target is ready; false while nothing is.
     bool Next(eng::Engine& engine, Move& out);
 
 private:
+    bool NextStep(eng::Engine& engine, Move& out);
+
     int m_step = 0;
+    int m_waits = 0;  // asks in a row that found nothing ready
 };
 
 }  // namespace game
