@@ -14,4 +14,27 @@ enum class EAdUnitStatus : int {
     _CLOSED = 8,
 };
 
+// The member's name, as logs and tests print it; "?" for a value out of range.
+constexpr const char* GetMemberName(EAdUnitStatus status) {
+    switch (status) {
+        case EAdUnitStatus::_NULL:
+            return "_NULL";
+        case EAdUnitStatus::_NOT_USED:
+            return "_NOT_USED";
+        case EAdUnitStatus::_LOADING:
+            return "_LOADING";
+        case EAdUnitStatus::_FAILED:
+            return "_FAILED";
+        case EAdUnitStatus::_WAIT_PERIOD:
+            return "_WAIT_PERIOD";
+        case EAdUnitStatus::_READY:
+            return "_READY";
+        case EAdUnitStatus::_SHOWED:
+            return "_SHOWED";
+        case EAdUnitStatus::_CLOSED:
+            return "_CLOSED";
+    }
+    return "?";
+}
+
 }  // namespace service

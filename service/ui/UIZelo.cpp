@@ -31,28 +31,6 @@ const char* ResponseName(EButtonResponse r) {
     return "?";
 }
 
-const char* StatusName(EAdUnitStatus s) {
-    switch (s) {
-        case EAdUnitStatus::_NULL:
-            return "_NULL";
-        case EAdUnitStatus::_NOT_USED:
-            return "_NOT_USED";
-        case EAdUnitStatus::_LOADING:
-            return "_LOADING";
-        case EAdUnitStatus::_FAILED:
-            return "_FAILED";
-        case EAdUnitStatus::_WAIT_PERIOD:
-            return "_WAIT_PERIOD";
-        case EAdUnitStatus::_READY:
-            return "_READY";
-        case EAdUnitStatus::_SHOWED:
-            return "_SHOWED";
-        case EAdUnitStatus::_CLOSED:
-            return "_CLOSED";
-    }
-    return "?";
-}
-
 std::string Flag(bool b) {
     return b ? "true" : "false";
 }
@@ -366,12 +344,12 @@ void UIZelo::OnClickUI(EButtonName name) {
                 },
                 [this](EAdUnitStatus status) {
                     Answer(std::string("ZeloGUI: OnClick: InterstitialShow: OnClosed: status = ") +
-                           StatusName(status));
+                           GetMemberName(status));
                     SetShowUI(true);
                 });
             break;
         case N::_RewardIsReady:
-            Answer(tag + " = " + StatusName(ads->RewardIsReady()));
+            Answer(tag + " = " + GetMemberName(ads->RewardIsReady()));
             break;
         case N::_RewardGetTime:
             Answer(tag + " = " + std::to_string(ads->RewardGetTimeToShowing()));

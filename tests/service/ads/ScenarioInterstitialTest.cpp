@@ -10,28 +10,6 @@ namespace {
 
 using service::EAdUnitStatus;
 
-std::string Name(EAdUnitStatus status) {
-    switch (status) {
-        case EAdUnitStatus::_NULL:
-            return "_NULL";
-        case EAdUnitStatus::_NOT_USED:
-            return "_NOT_USED";
-        case EAdUnitStatus::_LOADING:
-            return "_LOADING";
-        case EAdUnitStatus::_FAILED:
-            return "_FAILED";
-        case EAdUnitStatus::_WAIT_PERIOD:
-            return "_WAIT_PERIOD";
-        case EAdUnitStatus::_READY:
-            return "_READY";
-        case EAdUnitStatus::_SHOWED:
-            return "_SHOWED";
-        case EAdUnitStatus::_CLOSED:
-            return "_CLOSED";
-    }
-    return "?";
-}
-
 class InterstitialTest : public ads_testing::AdsFixture {
 public:
     // One request through the facade, its answers logged under `who`.
@@ -40,7 +18,9 @@ public:
             [this, who](bool before) {
                 log.push_back(who + (before ? " before(true)" : " before(false)"));
             },
-            [this, who](EAdUnitStatus s) { log.push_back(who + " closed(" + Name(s) + ")"); });
+            [this, who](EAdUnitStatus s) {
+                log.push_back(who + " closed(" + std::string(service::GetMemberName(s)) + ")");
+            });
     }
     // The network shows the ad and the child closes it.
     void ShowAndClose() {
