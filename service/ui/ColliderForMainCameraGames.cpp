@@ -5,7 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "service/ui/LayoutBanner.h"
 #include "service/ui/Layouts.h"
+
+#include <algorithm>
 
 namespace service {
 
@@ -85,12 +88,18 @@ void ColliderForMainCameraGames::LateUpdate() {
 }
 
 void ColliderForMainCameraGames::SetSizes(eng::Vec2 size) {
-    // The screen is 2 units tall, so the banner's fraction doubles.
-    const eng::Vec2 banner{size.x, 2 * m_bannerHeight};
+    // The screen is 2 units tall, so the banner's fraction doubles. The
+    // blockers cover the banner's own strip (banners are 6.4 : 1, at most the
+    // screen's width), not the whole edge: the game's corner buttons beside
+    // the banner keep working.
+    m_screenSize = size;
+    const float height = 2 * m_bannerHeight;
+    const eng::Vec2 banner{std::min(size.x, LayoutBanner::kAspect * height), height};
     if (mh_colliderBanner_2D) mh_colliderBanner_2D->size = banner;
     if (mh_colliderBanner_3D) mh_colliderBanner_3D->size = {banner.x, banner.y, 0};
     if (mh_colliderFullScreen_2D) mh_colliderFullScreen_2D->size = size;
     if (mh_colliderFullScreen_3D) mh_colliderFullScreen_3D->size = {size.x, size.y, 0};
+    SetGravity(m_gravity);
 }
 
 void ColliderForMainCameraGames::SetOrientationPortrait(eng::Vec2 size) {
@@ -104,16 +113,21 @@ void ColliderForMainCameraGames::SetOrientationLandscape(eng::Vec2 size) {
 void ColliderForMainCameraGames::SetGravity(EGravity gravity) {
     const int g = static_cast<int>(gravity);
     if (g > 5) return;
+    m_gravity = gravity;
     const bool top =
         gravity == EGravity::TOP || gravity == EGravity::TOP_LEFT || gravity == EGravity::TOP_RIGHT;
-    auto place = [top](eng::Transform& t, float height) {
+    const bool left = gravity == EGravity::TOP_LEFT || gravity == EGravity::BOTTOM_LEFT;
+    const bool right = gravity == EGravity::TOP_RIGHT || gravity == EGravity::BOTTOM_RIGHT;
+    const float halfScreen = m_screenSize.x / 2;
+    auto place = [&](eng::Transform& t, eng::Vec2 size) {
         const float z = t.localPosition().z;
-        t.SetLocalPosition({0, top ? 1 - height / 2 : -1 + height / 2, z});
+        const float x = left ? -halfScreen + size.x / 2 : right ? halfScreen - size.x / 2 : 0;
+        t.SetLocalPosition({x, top ? 1 - size.y / 2 : -1 + size.y / 2, z});
     };
-    if (mh_colliderBanner_2D)
-        place(mh_colliderBanner_2D->transform(), mh_colliderBanner_2D->size.y);
+    if (mh_colliderBanner_2D) place(mh_colliderBanner_2D->transform(), mh_colliderBanner_2D->size);
     if (mh_colliderBanner_3D)
-        place(mh_colliderBanner_3D->transform(), mh_colliderBanner_3D->size.y);
+        place(mh_colliderBanner_3D->transform(),
+              {mh_colliderBanner_3D->size.x, mh_colliderBanner_3D->size.y});
 }
 
 void ColliderForMainCameraGames::Update() {

@@ -59,6 +59,8 @@ private:
     int m_bannerUsers = 0;
     bool m_releasePending = false;
     float m_bannerHeight = 0;
+    eng::Vec2 m_screenSize{0, 0};
+    EGravity m_gravity = EGravity::BOTTOM;
     inline static IColliderForMainCameraGames* mi_this = nullptr;
 };
 

@@ -69,23 +69,36 @@ TEST(ColliderForMainCameraGames, BannerBlockersSizeAndGravity) {
     ServiceUI ui;
     ui.blockers->SetBannerHeight(0.1f);
     ui.layouts->ChangeOrientation(1);  // lays the blockers out again
-    const float width = ui.layouts->_screenFullSize().x;
-    EXPECT_EQ(ui.blockers->mh_colliderBanner_2D->size, (eng::Vec2{width, 0.2f}));
+    // The banner's own 6.4 : 1 strip, not the whole edge: the corner buttons
+    // beside it stay free.
+    const float halfScreen = ui.layouts->_screenFullSize().x / 2;
+    ASSERT_GT(halfScreen, 0.64f);
+    EXPECT_NEAR(ui.blockers->mh_colliderBanner_2D->size.x, 1.28f, 1e-5f);
+    EXPECT_FLOAT_EQ(ui.blockers->mh_colliderBanner_2D->size.y, 0.2f);
     EXPECT_FLOAT_EQ(ui.blockers->mh_colliderBanner_3D->size.z, 0);
 
     struct Case {
         service::EGravity gravity;
-        float y;
+        float x, y;
     };
     for (Case c :
-         {Case{service::EGravity::TOP_RIGHT, 0.9f}, Case{service::EGravity::BOTTOM, -0.9f}}) {
+         {Case{service::EGravity::TOP_RIGHT, halfScreen - 0.64f, 0.9f},
+          Case{service::EGravity::BOTTOM_LEFT, 0.64f - halfScreen, -0.9f},
+          Case{service::EGravity::TOP, 0, 0.9f}, Case{service::EGravity::BOTTOM, 0, -0.9f}}) {
         ui.blockers->SetGravity(c.gravity);
-        EXPECT_FLOAT_EQ(ui.blockers->mh_colliderBanner_2D->transform().localPosition().y, c.y);
-        EXPECT_FLOAT_EQ(ui.blockers->mh_colliderBanner_3D->transform().localPosition().y, c.y);
+        for (const eng::Transform* t : {&ui.blockers->mh_colliderBanner_2D->transform(),
+                                        &ui.blockers->mh_colliderBanner_3D->transform()}) {
+            EXPECT_NEAR(t->localPosition().x, c.x, 1e-5f);
+            EXPECT_FLOAT_EQ(t->localPosition().y, c.y);
+        }
     }
     // Above 5: nothing moves.
     ui.blockers->SetGravity(static_cast<service::EGravity>(6));
     EXPECT_FLOAT_EQ(ui.blockers->mh_colliderBanner_2D->transform().localPosition().y, -0.9f);
+    // A banner as wide as a narrow screen: at most the screen's width.
+    ui.blockers->SetBannerHeight(0.5f);
+    ui.blockers->SetOrientationLandscape(ui.layouts->_screenFullSize());
+    EXPECT_FLOAT_EQ(ui.blockers->mh_colliderBanner_2D->size.x, 2 * halfScreen);
 
     EXPECT_FALSE(ui.blockers->mh_colliderBanner_2D->gameObject().activeSelf());
     ui.blockers->SetBanner(true);
